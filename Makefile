@@ -1,0 +1,45 @@
+# The two commands a new player or developer needs: `make run` and `make test`.
+# Both install whatever Debian packages are missing first.
+
+FUZZ_SECONDS ?= 20
+
+.PHONY: all setup build run test test-default test-sanitize fuzz bench format clean
+
+all: build
+
+setup:
+	@scripts/setup.sh
+
+build: setup
+	cmake --preset default
+	cmake --build --preset default
+
+run: build
+	@scripts/run.sh build/default
+
+test: setup test-default test-sanitize fuzz
+
+test-default:
+	cmake --preset default
+	cmake --build --preset default
+	ctest --preset default
+
+test-sanitize:
+	cmake --preset sanitize
+	cmake --build --preset sanitize
+	ctest --preset sanitize
+
+# A short, bounded run of every fuzz target; FUZZ_SECONDS=600 make fuzz for a longer one.
+fuzz: setup
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	@scripts/fuzz.sh build/fuzz $(FUZZ_SECONDS)
+
+bench: build
+	@scripts/bench.sh build/default
+
+format:
+	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+clean:
+	rm -rf build

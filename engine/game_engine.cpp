@@ -1,0 +1,196 @@
+#include "engine/game_engine.h"
+
+#include <algorithm>
+
+namespace zeltrin {
+
+namespace {
+
+struct Step {
+    int column;
+    int row;
+};
+
+// Indexed by direction 1..4; entry 0 is unused.
+constexpr std::array<Step, 5> kSteps{{{0, 0}, {+1, 0}, {+1, +1}, {-1, +1}, {0, +1}}};
+
+}  // namespace
+
+GameEngine::GameEngine(MoveListener& listener) : listener_(listener) {}
+
+void GameEngine::ResetTables(int boardSize) {
+    const int n = std::clamp(boardSize, kMinBoardSize, kMaxBoardSize);
+    boardSize_ = n;
+    // Only the new board's cells and windows are cleared: every key cell of an n x n board lies
+    // in 1..n, and whatever a larger earlier board left beyond n is never read again.
+    for (int column = 1; column <= n; ++column) {
+        for (int row = 1; row <= n; ++row) {
+            cells_[column][row] = kNoSide;
+            cellScores_[column][row] = {0, 0};
+            for (auto& block : lineCounts_) {
+                block[column][row] = {0, 0};
+            }
+        }
+    }
+    sideToMove_ = kCross;
+    gameOver_ = false;
+    liveLineCount_ = 4 * ((n - 4) * (n - 4) + n * (n - 4));
+    listener_.ClearMoveList();
+}
+
+bool GameEngine::CanPlay(int column, int row) const {
+    return sideToMove_ != kNoSide && !gameOver_ && column >= 1 && column <= boardSize_ &&
+           row >= 1 && row <= boardSize_ && cells_[column][row] == kNoSide;
+}
+
+void GameEngine::Pridej(std::uint8_t& count) {
+    ++count;
+    if (count == 1) {
+        --liveLineCount_;  // the mover's first stone here: this window is no longer the mover's
+                           // untouched chance
+    }
+    if (count == 5) {
+        gameOver_ = true;
+    }
+}
+
+void GameEngine::Obnov(CountPair counts, ScorePair& scores) const {
+    const Side mover = sideToMove_;
+    const Side other = Protihrac(mover);
+    const int moverCount = counts[mover - 1];
+    const int otherCount = counts[other - 1];
+    if (otherCount == 0) {
+        // Still the mover's alone: its worth moves up one step of the weights.
+        scores[mover - 1] += LineWeights[moverCount] - LineWeights[moverCount - 1];
+    } else if (moverCount == 1) {
+        // The mover just entered a window that was the other side's alone: closed for both.
+        scores[other - 1] -= LineWeights[otherCount];
+    }
+}
+
+bool GameEngine::Tahni(int column, int row) {
+    if (!CanPlay(column, row)) {
+        return false;
+    }
+    const Side mover = sideToMove_;
+    const int n = boardSize_;
+    const auto onBoard = [n](int value) { return value >= 1 && value <= n; };
+
+    int fiveDirection = 0;
+    gameOver_ = false;
+    for (int direction = kHorizontal; direction <= kVertical; ++direction) {
+        const Step step = kSteps[direction];
+        auto& block = lineCounts_[BlockOf(direction) - 1];
+        for (int k = 0; k < 5; ++k) {
+            const int keyColumn = column - k * step.column;
+            const int keyRow = row - k * step.row;
+            if (!onBoard(keyColumn) || !onBoard(keyRow) || !onBoard(keyColumn + 4 * step.column) ||
+                !onBoard(keyRow + 4 * step.row)) {
+                continue;
+            }
+            CountPair& counts = block[keyColumn][keyRow];
+            Pridej(counts[mover - 1]);
+            if (gameOver_ && fiveDirection == 0) {
+                fiveDirection = direction;
+            }
+            for (int i = 0; i < 5; ++i) {
+                Obnov(counts, cellScores_[keyColumn + i * step.column][keyRow + i * step.row]);
+            }
+        }
+    }
+
+    cells_[column][row] = mover;
+    listener_.Oznac(column, row, mover);
+    AppendMoveLine(mover, column, row);
+
+    if (gameOver_) {
+        listener_.AppendMoveLine(mover == kCross ? "X vyhrál!" : "0 vyhrál!");
+        CollectWinningFive(column, row, fiveDirection);
+        winSide_ = mover;
+        listener_.StartBlinking();
+    } else {
+        sideToMove_ = Protihrac(mover);
+        if (liveLineCount_ < 1) {
+            listener_.AppendMoveLine("remíza");
+            gameOver_ = true;
+        }
+    }
+    return true;
+}
+
+void GameEngine::AppendMoveLine(Side side, int column, int row) {
+    // "X J10": symbol, blank, column letter, row number; built without allocating.
+    char line[8];
+    int length = 0;
+    line[length++] = PlayerSymbols[side];
+    line[length++] = ' ';
+    line[length++] = static_cast<char>('@' + column);
+    if (row >= 10) {
+        line[length++] = static_cast<char>('0' + row / 10);
+    }
+    line[length++] = static_cast<char>('0' + row % 10);
+    listener_.AppendMoveLine(std::string_view(line, static_cast<std::size_t>(length)));
+}
+
+std::uint32_t GameEngine::RandomBelow(std::uint32_t n) {
+    randomState_ = randomState_ * 134775813u + 1u;
+    return static_cast<std::uint32_t>((static_cast<std::uint64_t>(n) * randomState_) >> 32);
+}
+
+BoardCell GameEngine::NajdiTah(int aggressiveness) {
+    const int n = boardSize_;
+    const int centre = (n + 1) / 2;
+    BoardCell choice{centre, centre};
+    if (sideToMove_ == kNoSide) {
+        return choice;  // no game has been started
+    }
+    // An empty centre is kept unless another cell scores at least 5: on an empty board every
+    // cell scores at most 3, so the opening move is always the centre.
+    std::int32_t best = cells_[centre][centre] == kNoSide ? 4 : -2147483647;
+    const int own = sideToMove_ - 1;
+    const int other = Protihrac(sideToMove_) - 1;
+    const std::int32_t ownWeight = std::clamp(aggressiveness, 1, 16) + 16;
+
+    for (int column = 1; column <= n; ++column) {
+        for (int row = 1; row <= n; ++row) {
+            if (cells_[column][row] != kNoSide) {
+                continue;
+            }
+            const ScorePair& scores = cellScores_[column][row];
+            const std::int32_t score = scores[other] + scores[own] * ownWeight / 16 +
+                                       static_cast<std::int32_t>(RandomBelow(4));
+            if (score > best) {
+                best = score;
+                choice = {column, row};
+            }
+        }
+    }
+    return choice;
+}
+
+bool GameEngine::HoldsStoneOf(int column, int row, Side side) const {
+    // Cells beyond the board may still hold an earlier, larger game's stones: never stones here.
+    return column >= 1 && column <= boardSize_ && row >= 1 && row <= boardSize_ &&
+           cells_[column][row] == side;
+}
+
+void GameEngine::CollectWinningFive(int column, int row, int direction) {
+    const Side side = sideToMove_;
+    const Step step = kSteps[direction];
+    // Walk to the far end of the run in the step direction, then collect five stones back from
+    // there; a longer run gives the five nearest its far end, the move always among them.
+    while (HoldsStoneOf(column, row, side)) {
+        column += step.column;
+        row += step.row;
+    }
+    int count = 0;
+    while (count < 5 && HoldsStoneOf(column - step.column, row - step.row, side)) {
+        column -= step.column;
+        row -= step.row;
+        winCols_[count] = static_cast<std::uint8_t>(column);
+        winRows_[count] = static_cast<std::uint8_t>(row);
+        ++count;
+    }
+}
+
+}  // namespace zeltrin

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/game_engine.h"
+
+namespace zeltrin {
+
+// Who plays which side.
+enum class GameKind : std::uint8_t {
+    AgainstComputer = 0,  // the person has the crosses, the computer answers every press
+    TwoPlayers = 1,       // each press plays the side to move
+    ComputerAlone = 2,    // presses do nothing; a new game is played through at once
+};
+
+// The rules by which presses and new games become moves, without any window: the main window
+// and the tests drive the engine through these.
+class GameControl {
+  public:
+    explicit GameControl(GameEngine& engine) : engine_(engine) {}
+
+    // A press on the cell (column, row). An occupied cell, a cell off the board, a decided game
+    // or a game of the computer alone ignore the press. Returns whether a stone was played.
+    bool Press(GameKind kind, int aggressiveness, int column, int row);
+
+    // A press at pixel (x, y) of a board drawn with cells of cellSize pixels (cellSize >= 1).
+    // The board's closing grid line lies past the last cell and is ignored.
+    bool PressAt(GameKind kind, int aggressiveness, int cellSize, int x, int y);
+
+    // The computer plays both sides from the current position until the game is decided.
+    void PlayComputerAloneGame(int aggressiveness);
+
+  private:
+    GameEngine& engine_;
+};
+
+}  // namespace zeltrin

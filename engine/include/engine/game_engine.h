@@ -1,0 +1,152 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace zeltrin {
+
+// How the computer judges a position, in two minutes:
+//
+// Every run of five consecutive cells on the board (a "window": horizontal, diagonal,
+// anti-diagonal or vertical) keeps two counts: how many crosses and how many circles it holds.
+// A window that holds stones of both sides can never become anybody's five, so it is worth
+// nothing. A window that holds only one side's stones is worth LineWeights[count] to that side
+// (4, 20, 100, 500 for one to four stones; an empty or a complete window is worth 0).
+//
+// Every cell keeps, for each side, the sum of the worth of all windows through it: CellScores.
+// That is what a stone there would build on for that side. A move touches only the at most
+// twenty windows through its cell, and each of those only changes the scores of its own five
+// cells, so a move costs at most 20 count updates and 100 score corrections whatever the board
+// size, and the computer's choice is a single pass over the cells with no look-ahead.
+//
+// LiveLineCount counts the (window, side) pairs the side has not entered yet. A side's first
+// stone in a window takes one away; at zero every window holds both sides' stones and nobody
+// can make five any more: the game is drawn.
+
+using Side = std::uint8_t;
+inline constexpr Side kNoSide = 0;
+inline constexpr Side kCross = 1;
+inline constexpr Side kCircle = 2;
+
+inline constexpr int kMinBoardSize = 5;
+inline constexpr int kMaxBoardSize = 26;
+
+struct BoardCell {
+    int column = 0;  // 1 = leftmost, shown as "A"
+    int row = 0;     // 1 = top row, shown as "1"
+    friend constexpr bool operator==(BoardCell, BoardCell) = default;
+};
+
+// What a move does outside the tables: draw the stone, write the move list, blink the five.
+// The main window implements it; tests record it.
+class MoveListener {
+  public:
+    virtual void Oznac(int column, int row, Side side) = 0;
+    virtual void AppendMoveLine(std::string_view line) = 0;
+    virtual void ClearMoveList() = 0;
+    virtual void StartBlinking() = 0;
+
+  protected:
+    ~MoveListener() = default;
+};
+
+// A listener that ignores everything, for players without a window.
+class SilentListener final : public MoveListener {
+  public:
+    void Oznac(int, int, Side) override {}
+    void AppendMoveLine(std::string_view) override {}
+    void ClearMoveList() override {}
+    void StartBlinking() override {}
+};
+
+// The whole game state. One engine lives as long as the program: a new game is ResetTables,
+// never a new engine, because the random generator must carry over from game to game.
+class GameEngine {
+  public:
+    static constexpr std::array<std::int32_t, 6> LineWeights{0, 4, 20, 100, 500, 0};
+    static constexpr std::array<char, 3> PlayerSymbols{'?', 'X', '0'};  // the circle is a zero
+
+    // Directions in the order a move processes them; a winning five names its direction.
+    enum Direction : int { kHorizontal = 1, kDiagonal = 2, kAntiDiagonal = 3, kVertical = 4 };
+
+    static constexpr Side Protihrac(Side side) { return side == kCross ? kCircle : kCross; }
+
+    // The listener must outlive the engine.
+    explicit GameEngine(MoveListener& listener);
+    GameEngine(const GameEngine&) = delete;
+    GameEngine& operator=(const GameEngine&) = delete;
+
+    // Starts a new game on a boardSize x boardSize board (brought into 5..26 first), cross to
+    // move. Clears only the cells and windows of the new board and empties the move list; the
+    // random generator is left alone.
+    void ResetTables(int boardSize);
+
+    // Whether Tahni would accept the cell: on the board, empty, and the game not decided.
+    bool CanPlay(int column, int row) const;
+
+    // Plays a stone of SideToMove on the cell and decides the game. A cell CanPlay refuses is
+    // ignored (returns false), so no caller can write outside the board.
+    bool Tahni(int column, int row);
+
+    // The computer's choice for SideToMove: the empty cell with the highest
+    // opponent's score + own score * (aggressiveness + 16) / 16 + RandomBelow(4).
+    // Draws one random number per empty cell, in column-major scan order.
+    BoardCell NajdiTah(int aggressiveness);
+
+    // A number in 0..n-1 from the game's linear congruential generator (n >= 1).
+    std::uint32_t RandomBelow(std::uint32_t n);
+
+    int BoardSize() const { return boardSize_; }
+    Side Cells(int column, int row) const { return cells_[column][row]; }
+    // block: 1 horizontal, 2 diagonal, 3 vertical, 4 anti-diagonal (the stored order).
+    int LineCounts(int block, int keyColumn, int keyRow, Side side) const {
+        return lineCounts_[block - 1][keyColumn][keyRow][side - 1];
+    }
+    std::int32_t CellScores(int column, int row, Side side) const {
+        return cellScores_[column][row][side - 1];
+    }
+    Side SideToMove() const { return sideToMove_; }
+    bool GameOver() const { return gameOver_; }
+    std::int32_t LiveLineCount() const { return liveLineCount_; }
+    std::uint32_t RandomState() const { return randomState_; }
+
+    // The last win's five stones, i = 1..5: entry 1 is the far end of the run in the step
+    // direction, the others go back from it. Kept until the next win overwrites them.
+    int WinCols(int i) const { return winCols_[i - 1]; }
+    int WinRows(int i) const { return winRows_[i - 1]; }
+    Side WinSide() const { return winSide_; }
+
+    static constexpr int BlockOf(int direction) {
+        return direction == kVertical ? 3 : direction == kAntiDiagonal ? 4 : direction;
+    }
+
+  private:
+    using CountPair = std::array<std::uint8_t, 2>;        // side 1 first
+    using ScorePair = std::array<std::int32_t, 2>;        // side 1 first
+    static constexpr int kTableSize = kMaxBoardSize + 1;  // index 0 is never used
+
+    void Pridej(std::uint8_t& count);
+    void Obnov(CountPair counts, ScorePair& scores) const;
+    void CollectWinningFive(int column, int row, int direction);
+    bool HoldsStoneOf(int column, int row, Side side) const;
+    void AppendMoveLine(Side side, int column, int row);
+
+    MoveListener& listener_;
+    int boardSize_ = kMaxBoardSize;
+
+    std::uint8_t cells_[kTableSize][kTableSize] = {};
+    CountPair lineCounts_[4][kTableSize][kTableSize] = {};
+    ScorePair cellScores_[kTableSize][kTableSize] = {};
+    Side sideToMove_ = kNoSide;
+    bool gameOver_ = false;
+    std::int32_t liveLineCount_ = 0;
+
+    std::array<std::uint8_t, 5> winCols_{};
+    std::array<std::uint8_t, 5> winRows_{};
+    Side winSide_ = kNoSide;
+
+    std::uint32_t randomState_ = 0;
+};
+
+}  // namespace zeltrin
