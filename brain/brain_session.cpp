@@ -1,0 +1,332 @@
+#include "brain/brain_session.h"
+
+#include <utility>
+
+#include "brain/command_text.h"
+#include "brain/move_outcome.h"
+
+namespace zeltrin {
+
+namespace {
+
+constexpr std::string_view kNoGame = "no game started; send START first";
+
+std::string Error(std::string_view reason) {
+    return "ERROR " + std::string(reason);
+}
+
+bool IsLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// Zero-based "X,Y" as the manager counts.
+std::string WireCell(BoardCell cell) {
+    return std::to_string(cell.column - 1) + "," + std::to_string(cell.row - 1);
+}
+
+}  // namespace
+
+BrainSession::BrainSession() : engine_(listener_), trial_(trialListener_) {}
+
+std::vector<std::string> BrainSession::Handle(std::string_view line) {
+    if (finished_) {
+        return {};
+    }
+    if (line.size() > kMaxLineLength) {
+        constexpr std::string_view kTooLong = "line longer than 1024 bytes";
+        if (setup_) {
+            if (setup_->error.empty()) {
+                setup_->error = kTooLong;
+            }
+            return {};
+        }
+        return {Error(kTooLong)};
+    }
+    const std::string_view text = TrimBlanks(line);
+    if (text.empty()) {
+        return {};
+    }
+    if (setup_) {
+        std::vector<std::string> replies;
+        HandleSetupLine(text, replies);
+        return replies;
+    }
+    return HandleCommand(text);
+}
+
+std::vector<std::string> BrainSession::HandleCommand(std::string_view line) {
+    const auto [command, args] = SplitFirstWord(line);
+    const auto is = [command](std::string_view name) { return EqualsIgnoreCase(command, name); };
+
+    if (is("END")) {
+        finished_ = true;
+        return {};
+    }
+    if (is("ABOUT")) {
+        return {R"(name="Zeltrin", version="1.0", author="Zeltrin developers", country="CZ")"};
+    }
+    if (is("INFO")) {
+        if (auto reply = Info(args)) {
+            return {std::move(*reply)};
+        }
+        return {};
+    }
+    if (is("START")) {
+        return {Start(args)};
+    }
+    if (is("RECTSTART")) {
+        return {RectStart(args)};
+    }
+    if (is("BOARD")) {
+        setup_.emplace();
+        if (!started_) {
+            setup_->error = kNoGame;
+        }
+        return {};  // the reply comes after DONE
+    }
+    if (is("DONE")) {
+        return {Error("DONE without BOARD")};
+    }
+    const bool needsGame = is("BEGIN") || is("TURN") || is("RESTART") || is("TAKEBACK");
+    if (needsGame && !started_) {
+        return {Error(kNoGame)};
+    }
+    if (is("BEGIN")) {
+        return {Begin()};
+    }
+    if (is("TURN")) {
+        return {Turn(args)};
+    }
+    if (is("RESTART")) {
+        return {Restart()};
+    }
+    if (is("TAKEBACK")) {
+        return {Takeback(args)};
+    }
+    return {"UNKNOWN " + std::string(line)};
+}
+
+void BrainSession::HandleSetupLine(std::string_view line, std::vector<std::string>& replies) {
+    if (EqualsIgnoreCase(line, "DONE")) {
+        replies.push_back(HandleSetupDone());
+        setup_.reset();
+        return;
+    }
+    if (IsLetter(line.front())) {
+        // A command inside the set-up: the set-up is given up and answered, then the command
+        // is handled as usual, so the manager gets an answer for each.
+        setup_.reset();
+        std::vector<std::string> commandReplies = HandleCommand(line);
+        if (finished_) {
+            return;  // END prints nothing
+        }
+        replies.push_back(Error("BOARD set-up broken off before DONE"));
+        replies.insert(replies.end(), commandReplies.begin(), commandReplies.end());
+        return;
+    }
+
+    BoardSetup& setup = *setup_;
+    if (!setup.error.empty()) {
+        return;  // the first problem is the one reported
+    }
+    int values[3] = {};
+    if (!ParseNumbers(line, values)) {
+        setup.error = "expected X,Y,field in the BOARD set-up, got " + std::string(line);
+        return;
+    }
+    const int n = engine_.BoardSize();
+    const int x = values[0];
+    const int y = values[1];
+    const int field = values[2];
+    if (x < 0 || x >= n || y < 0 || y >= n) {
+        setup.error = std::to_string(x) + "," + std::to_string(y) + " is off the board";
+        return;
+    }
+    if (field == 3) {
+        setup.error = "field 3 is a continuous game's stone, whose owner cannot be known";
+        return;
+    }
+    if (field != 1 && field != 2) {
+        setup.error = "field must be 1 (own stone) or 2 (opponent's stone)";
+        return;
+    }
+    const BoardCell cell{x + 1, y + 1};
+    bool& taken =
+        setup.taken[static_cast<std::size_t>(cell.column)][static_cast<std::size_t>(cell.row)];
+    if (taken) {
+        setup.error = "two stones on " + WireCell(cell);
+        return;
+    }
+    taken = true;
+    (field == 1 ? setup.own : setup.opponent).push_back(cell);
+}
+
+std::string BrainSession::HandleSetupDone() {
+    const BoardSetup& setup = *setup_;
+    if (!setup.error.empty()) {
+        return Error(setup.error);
+    }
+    // The brain moves next, so it has the crosses when both sides have as many stones and the
+    // circles when the opponent (then the crosses) is one stone ahead.
+    const bool brainIsCross = setup.own.size() == setup.opponent.size();
+    if (!brainIsCross && setup.opponent.size() != setup.own.size() + 1) {
+        return Error("the brain must have as many stones as the opponent or one fewer");
+    }
+    const std::vector<BoardCell>& crosses = brainIsCross ? setup.own : setup.opponent;
+    const std::vector<BoardCell>& circles = brainIsCross ? setup.opponent : setup.own;
+    std::vector<BoardCell> moves;
+    moves.reserve(crosses.size() + circles.size());
+    for (std::size_t i = 0; i < crosses.size(); ++i) {
+        moves.push_back(crosses[i]);
+        if (i < circles.size()) {
+            moves.push_back(circles[i]);
+        }
+    }
+    // Tried on the spare engine first so that a refused set-up leaves the game untouched. A
+    // five or a draw, once made, survives every later stone, so the replay order cannot hide
+    // one.
+    const int n = engine_.BoardSize();
+    if (!Replay(trial_, n, moves) || trial_.GameOver()) {
+        return Error("the position already holds a five or a draw");
+    }
+    Replay(engine_, n, moves);
+    moves_ = std::move(moves);
+    return PlayBrainMove();
+}
+
+std::string BrainSession::Start(std::string_view args) {
+    int size = 0;
+    if (!ParseNumbers(args, std::span(&size, 1))) {
+        return Error("START needs the board size, a whole number");
+    }
+    if (size < kMinBoardSize || size > kMaxBoardSize) {
+        return Error("the board size must be 5 to 26");
+    }
+    NewGame(size);
+    return "OK";
+}
+
+std::string BrainSession::RectStart(std::string_view args) {
+    int size[2] = {};
+    if (!ParseNumbers(args, size)) {
+        return Error("RECTSTART needs width,height");
+    }
+    if (size[0] != size[1]) {
+        return Error("only square boards are supported");
+    }
+    if (size[0] < kMinBoardSize || size[0] > kMaxBoardSize) {
+        return Error("the board size must be 5 to 26");
+    }
+    NewGame(size[0]);
+    return "OK";
+}
+
+std::string BrainSession::Begin() {
+    if (!moves_.empty()) {
+        return Error("BEGIN needs an empty board");
+    }
+    return PlayBrainMove();
+}
+
+std::string BrainSession::Turn(std::string_view args) {
+    BoardCell cell;
+    if (std::string error = ReadCell(args, cell); !error.empty()) {
+        return error;
+    }
+    if (engine_.GameOver()) {
+        return Error("the game is over");
+    }
+    if (engine_.Cells(cell.column, cell.row) != kNoSide) {
+        return Error(WireCell(cell) + " is taken");
+    }
+    // The engine cannot take a move back, so a move that ends the game is refused before it
+    // is played: the brain would have nothing to answer with.
+    switch (PredictMove(engine_, cell.column, cell.row)) {
+        case MoveOutcome::kFive:
+            return Error(WireCell(cell) + " makes five; the game would be over");
+        case MoveOutcome::kDraw:
+            return Error(WireCell(cell) + " draws the game; the game would be over");
+        case MoveOutcome::kGameGoesOn:
+            break;
+    }
+    engine_.Tahni(cell.column, cell.row);
+    moves_.push_back(cell);
+    return PlayBrainMove();
+}
+
+std::string BrainSession::Restart() {
+    NewGame(engine_.BoardSize());
+    return "OK";
+}
+
+std::string BrainSession::Takeback(std::string_view args) {
+    BoardCell cell;
+    if (std::string error = ReadCell(args, cell); !error.empty()) {
+        return error;
+    }
+    if (moves_.empty()) {
+        return Error("no stone to take back");
+    }
+    if (cell != moves_.back()) {
+        return Error("only the last stone, " + WireCell(moves_.back()) + ", can be taken back");
+    }
+    // Every earlier position of the game was undecided, so the shorter replay always succeeds.
+    moves_.pop_back();
+    Replay(engine_, engine_.BoardSize(), moves_);
+    return "OK";
+}
+
+std::optional<std::string> BrainSession::Info(std::string_view args) {
+    const auto [key, value] = SplitFirstWord(args);
+    if (key.empty()) {
+        return Error("INFO needs a key and a value");
+    }
+    if (EqualsIgnoreCase(key, "aggressiveness")) {
+        int level = 0;
+        if (!ParseNumbers(value, std::span(&level, 1)) || level < 1 || level > 16) {
+            return Error("aggressiveness must be a whole number from 1 to 16");
+        }
+        aggressiveness_ = level;
+    }
+    // Time limits, memory, rules and the rest do not apply to a one-move-deep player.
+    return std::nullopt;
+}
+
+void BrainSession::NewGame(int boardSize) {
+    engine_.ResetTables(boardSize);
+    moves_.clear();
+    started_ = true;
+}
+
+std::string BrainSession::ReadCell(std::string_view args, BoardCell& cell) const {
+    int xy[2] = {};
+    if (!ParseNumbers(args, xy)) {
+        return Error("expected X,Y, got \"" + std::string(args) + "\"");
+    }
+    const int n = engine_.BoardSize();
+    if (xy[0] < 0 || xy[0] >= n || xy[1] < 0 || xy[1] >= n) {
+        return Error(std::to_string(xy[0]) + "," + std::to_string(xy[1]) + " is off the " +
+                     std::to_string(n) + "x" + std::to_string(n) + " board");
+    }
+    cell = {xy[0] + 1, xy[1] + 1};
+    return {};
+}
+
+bool BrainSession::Replay(GameEngine& engine, int boardSize, const std::vector<BoardCell>& moves) {
+    engine.ResetTables(boardSize);
+    for (const BoardCell move : moves) {
+        if (!engine.Tahni(move.column, move.row)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string BrainSession::PlayBrainMove() {
+    const BoardCell cell = engine_.NajdiTah(aggressiveness_);
+    engine_.Tahni(cell.column, cell.row);
+    moves_.push_back(cell);
+    return WireCell(cell);
+}
+
+}  // namespace zeltrin

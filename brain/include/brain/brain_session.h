@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/game_engine.h"
+
+namespace zeltrin {
+
+// The Gomocup brain protocol over the game engine, as a pure function of lines in and lines
+// out: main() only moves lines between the pipes and this class.
+//
+// Coordinates on the wire count from zero: X is the column (0 = "A"), Y the row (0 = top).
+// The brain always plays the side to move. Every refused command leaves the game exactly as
+// it was: everything is checked before the engine is touched.
+//
+// One engine serves the whole session, so its random generator runs on from game to game as
+// in the window program; a new game, RESTART and TAKEBACK only reset and replay the tables,
+// which draws no random number.
+//
+// TAKEBACK removes only the most recent stone of the game, the brain's or the opponent's;
+// repeated, it walks back move by move. After BOARD the set-up counts as played crosses and
+// circles alternating (cross first) in the order the stones came.
+class BrainSession {
+  public:
+    static constexpr std::size_t kMaxLineLength = 1024;
+    static constexpr int kDefaultAggressiveness = 4;
+
+    BrainSession();
+    BrainSession(const BrainSession&) = delete;
+    BrainSession& operator=(const BrainSession&) = delete;
+
+    // Handles one line from the manager (without its line end) and returns the replies, each
+    // one line without its line end; most lines get one reply, INFO and END none.
+    std::vector<std::string> Handle(std::string_view line);
+
+    // END has been received: the program should stop at once.
+    bool finished() const { return finished_; }
+
+    // For inspection only.
+    const GameEngine& engine() const { return engine_; }
+    int aggressiveness() const { return aggressiveness_; }
+
+  private:
+    // A BOARD set-up being collected until DONE; the first problem found is kept.
+    struct BoardSetup {
+        std::vector<BoardCell> own;
+        std::vector<BoardCell> opponent;
+        std::array<std::array<bool, kMaxBoardSize + 1>, kMaxBoardSize + 1> taken{};
+        std::string error;
+    };
+
+    std::vector<std::string> HandleCommand(std::string_view line);
+    void HandleSetupLine(std::string_view line, std::vector<std::string>& replies);
+    std::string HandleSetupDone();
+
+    std::string Start(std::string_view args);
+    std::string RectStart(std::string_view args);
+    std::string Begin();
+    std::string Turn(std::string_view args);
+    std::string Restart();
+    std::string Takeback(std::string_view args);
+    std::optional<std::string> Info(std::string_view args);
+
+    void NewGame(int boardSize);
+    // Reads "X,Y" into 1-based engine coordinates; an error text, or empty on success.
+    std::string ReadCell(std::string_view args, BoardCell& cell) const;
+    // Resets the engine and plays the moves in order; false if one was refused.
+    static bool Replay(GameEngine& engine, int boardSize, const std::vector<BoardCell>& moves);
+    std::string PlayBrainMove();
+
+    SilentListener listener_;
+    GameEngine engine_;  // the one engine whose generator makes every choice
+    SilentListener trialListener_;
+    GameEngine trial_;  // tries BOARD set-ups out; never asked for a move, so never draws
+
+    bool started_ = false;
+    int aggressiveness_ = kDefaultAggressiveness;
+    std::vector<BoardCell> moves_;  // the game so far, in play order, cross first
+    std::optional<BoardSetup> setup_;
+    bool finished_ = false;
+};
+
+}  // namespace zeltrin

@@ -1,0 +1,258 @@
+#include "brain/brain_session.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zeltrin {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+Lines Feed(BrainSession& session, const Lines& script) {
+    Lines replies;
+    for (const std::string& line : script) {
+        for (std::string& reply : session.Handle(line)) {
+            replies.push_back(std::move(reply));
+        }
+    }
+    return replies;
+}
+
+Lines RunFresh(const Lines& script) {
+    BrainSession session;
+    return Feed(session, script);
+}
+
+Lines Concat(Lines a, const Lines& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// An expected "ERROR" stands for any error reply; the reason is free text.
+void ExpectReplies(const Lines& actual, const Lines& expected, std::string_view name) {
+    ASSERT_EQ(actual.size(), expected.size()) << name << ": " << testing::PrintToString(actual);
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+        if (expected[i] == "ERROR") {
+            EXPECT_TRUE(actual[i].starts_with("ERROR ")) << name << ": " << actual[i];
+        } else {
+            EXPECT_EQ(actual[i], expected[i]) << name << ", reply " << i;
+        }
+    }
+}
+
+// Everything a refused command must leave alone: the board, the turn, the tables' bookkeeping,
+// the generator and the settings.
+std::string Snapshot(const BrainSession& session) {
+    const GameEngine& engine = session.engine();
+    std::string text =
+        std::to_string(engine.BoardSize()) + "/" + std::to_string(engine.SideToMove()) + "/" +
+        std::to_string(engine.GameOver()) + "/" + std::to_string(engine.LiveLineCount()) + "/" +
+        std::to_string(engine.RandomState()) + "/" + std::to_string(session.aggressiveness()) + "/";
+    for (int column = 1; column <= engine.BoardSize(); ++column) {
+        for (int row = 1; row <= engine.BoardSize(); ++row) {
+            text += static_cast<char>('0' + engine.Cells(column, row));
+        }
+    }
+    return text;
+}
+
+const std::string kAbout =
+    R"(name="Zeltrin", version="1.0", author="Zeltrin developers", country="CZ")";
+
+// The brain (cross, to move) has four in a row at the top edge and wins with 4,0.
+const Lines kBrainWins{"START 19", "BOARD",  "0,0,1",  "1,0,1",  "2,0,1", "3,0,1",
+                       "0,10,2",   "1,10,2", "2,10,2", "3,10,2", "DONE"};
+// The opponent's open four: the brain blocks 4,5 and the opponent can still make five at 9,5.
+const Lines kOpenFour{"START 19", "BOARD",   "5,5,2",   "6,5,2",  "7,5,2", "8,5,2",
+                      "18,18,1",  "16,18,1", "14,18,1", "0,18,1", "DONE"};
+// A 5 x 5 game in which the opponent's 2,3 would close the last window either side could
+// still complete: a draw.
+const Lines kDrawNext{"START 5",  "BEGIN",    "TURN 4,2", "TURN 1,0",
+                      "TURN 3,0", "TURN 0,4", "TURN 3,3", "TURN 4,1"};
+
+TEST(BrainSession, AnswersScriptedTranscripts) {
+    struct Case {
+        const char* name;
+        Lines script;
+        Lines replies;
+    };
+    const Case cases[] = {
+        {"the first move is the centre", {"START 19", "BEGIN"}, {"OK", "9,9"}},
+        // A1 for the cross is answered with A4, as in the window program's first game.
+        {"first reply to a corner", {"START 19", "TURN 0,0"}, {"OK", "0,3"}},
+        {"any case, blanks and empty lines",
+         {"start 19", "", "   ", "\tTurn  0,0 "},
+         {"OK", "0,3"}},
+        {"square RECTSTART", {"RECTSTART 19,19", "TURN 0,0"}, {"OK", "0,3"}},
+        {"small board", {"START 5", "BEGIN"}, {"OK", "2,2"}},
+        {"RESTART empties the board",
+         {"START 15", "BEGIN", "RESTART", "BEGIN"},
+         {"OK", "7,7", "OK", "7,7"}},
+        {"ABOUT before START", {"ABOUT"}, {kAbout}},
+        {"INFO is never answered",
+         {"INFO timeout_turn 5000", "INFO timeout_match 100000", "INFO max_memory 0",
+          "INFO time_left 1000", "INFO game_type 1", "INFO rule 1", "INFO evaluate 1,1",
+          "INFO folder /tmp", "INFO colour blue", "INFO aggressiveness 9"},
+         {}},
+        {"unknown commands are echoed",
+         {"PLAY 1,1", "1,2,1"},
+         {"UNKNOWN PLAY 1,1", "UNKNOWN 1,2,1"}},
+        {"brain wins, then no more moves",
+         Concat(kBrainWins, {"TURN 5,5"}),
+         {"OK", "4,0", "ERROR"}},
+        {"a command breaks a BOARD set-up off and is answered too",
+         {"START 15", "BOARD", "0,0,1", "ABOUT", "BEGIN"},
+         {"OK", "ERROR", kAbout, "7,7"}},
+        {"nothing after END", {"START 19", "END", "BEGIN", "ABOUT"}, {"OK"}},
+        {"END inside a BOARD set-up", {"START 19", "BOARD", "END", "DONE"}, {"OK"}},
+    };
+    for (const Case& c : cases) {
+        ExpectReplies(RunFresh(c.script), c.replies, c.name);
+    }
+}
+
+TEST(BrainSession, EndFinishesWithoutAReply) {
+    BrainSession session;
+    EXPECT_FALSE(session.finished());
+    EXPECT_TRUE(session.Handle("end").empty());
+    EXPECT_TRUE(session.finished());
+}
+
+TEST(BrainSession, RefusedCommandsLeaveTheGameAsItWas) {
+    struct Case {
+        const char* name;
+        Lines before;
+        Lines bad;  // answered with exactly one ERROR
+    };
+    const Lines inGame{"START 15", "BEGIN", "TURN 0,0"};  // 7,7 and 0,0 taken
+    const Case cases[] = {
+        {"BEGIN before START", {}, {"BEGIN"}},
+        {"TURN before START", {}, {"TURN 0,0"}},
+        {"RESTART before START", {}, {"RESTART"}},
+        {"TAKEBACK before START", {}, {"TAKEBACK 0,0"}},
+        {"BOARD before START", {}, {"BOARD", "0,0,1", "DONE"}},
+        {"DONE without BOARD", inGame, {"DONE"}},
+        {"board too small", inGame, {"START 4"}},
+        {"board too large", inGame, {"START 27"}},
+        {"size not a number", inGame, {"START 19x"}},
+        {"size missing", inGame, {"START"}},
+        {"size overflows", inGame, {"START 99999999999999999999"}},
+        {"RECTSTART not square", inGame, {"RECTSTART 19,20"}},
+        {"RECTSTART too large", inGame, {"RECTSTART 30,30"}},
+        {"RECTSTART one number", inGame, {"RECTSTART 19"}},
+        {"TURN off the right edge", inGame, {"TURN 15,3"}},
+        {"TURN off the top", inGame, {"TURN 3,-1"}},
+        {"TURN on the brain's stone", inGame, {"TURN 7,7"}},
+        {"TURN on the opponent's stone", inGame, {"TURN 0,0"}},
+        {"TURN one number", inGame, {"TURN 3"}},
+        {"TURN three numbers", inGame, {"TURN 1,2,3"}},
+        {"TURN not numbers", inGame, {"TURN a,b"}},
+        {"TURN trailing junk", inGame, {"TURN 1,2;"}},
+        {"TURN overflow", inGame, {"TURN 4294967297,1"}},
+        {"BEGIN on a board with stones", inGame, {"BEGIN"}},
+        {"TURN after the game is over", kBrainWins, {"TURN 5,5"}},
+        {"TURN that makes the opponent's five", kOpenFour, {"TURN 9,5"}},
+        {"TURN that draws", kDrawNext, {"TURN 2,3"}},
+        {"TAKEBACK of an earlier stone", inGame, {"TAKEBACK 0,0"}},
+        {"TAKEBACK of an empty cell", inGame, {"TAKEBACK 5,5"}},
+        {"TAKEBACK off the board", inGame, {"TAKEBACK 15,15"}},
+        {"TAKEBACK on an empty board", {"START 15"}, {"TAKEBACK 7,7"}},
+        {"aggressiveness 0", inGame, {"INFO aggressiveness 0"}},
+        {"aggressiveness 17", inGame, {"INFO aggressiveness 17"}},
+        {"aggressiveness not a number", inGame, {"INFO aggressiveness high"}},
+        {"INFO without a key", inGame, {"INFO"}},
+        {"overlong line", inGame, {"TURN 1,1" + std::string(1100, ' ')}},
+        {"BOARD stone of a continuous game", inGame, {"BOARD", "1,1,3", "DONE"}},
+        {"BOARD field 0", inGame, {"BOARD", "1,1,0", "DONE"}},
+        {"BOARD stone off the board", inGame, {"BOARD", "15,1,1", "DONE"}},
+        {"BOARD two stones on one cell", inGame, {"BOARD", "1,1,1", "1,1,2", "DONE"}},
+        {"BOARD malformed line", inGame, {"BOARD", "1,1", "2,2,2", "DONE"}},
+        {"BOARD overlong line", inGame, {"BOARD", std::string(2000, '1'), "DONE"}},
+        {"BOARD brain two stones ahead", inGame, {"BOARD", "1,1,1", "2,2,1", "DONE"}},
+        {"BOARD opponent two stones ahead", inGame, {"BOARD", "1,1,2", "2,2,2", "DONE"}},
+        {"BOARD with a five already",
+         inGame,
+         {"BOARD", "0,0,2", "1,0,2", "2,0,2", "3,0,2", "4,0,2", "0,5,1", "2,5,1", "4,5,1", "6,5,1",
+          "8,5,1", "DONE"}},
+        // The drawn 5 x 5 game that kDrawNext leads to, stones listed side by side.
+        {"BOARD with a draw already",
+         {"START 5"},
+         {"BOARD", "2,2,1", "4,0,1", "1,3,1", "3,1,1", "0,1,1", "2,1,1", "2,4,1", "4,2,2", "1,0,2",
+          "3,0,2", "0,4,2", "3,3,2", "4,1,2", "2,3,2", "DONE"}},
+    };
+    for (const Case& c : cases) {
+        BrainSession session;
+        Feed(session, c.before);
+        const std::string before = Snapshot(session);
+        ExpectReplies(Feed(session, c.bad), {"ERROR"}, c.name);
+        EXPECT_EQ(Snapshot(session), before) << c.name;
+    }
+}
+
+TEST(BrainSession, BoardSetUpDoesNotDependOnTheOrderOfStones) {
+    // Brain (circle) to move: the opponent has one stone more.
+    const Lines stones{"9,9,2", "10,9,1", "9,10,2", "8,8,1", "11,11,2", "10,10,1", "9,8,2"};
+    const Lines reversed(stones.rbegin(), stones.rend());
+    BrainSession inOrder;
+    BrainSession inReverse;
+    const Lines a = Feed(inOrder, Concat(Concat({"START 19", "BOARD"}, stones), {"DONE"}));
+    const Lines b = Feed(inReverse, Concat(Concat({"START 19", "BOARD"}, reversed), {"DONE"}));
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(Snapshot(inOrder), Snapshot(inReverse));
+    EXPECT_EQ(inOrder.engine().SideToMove(), kCross);  // the brain played the circle
+}
+
+TEST(BrainSession, TakebackRestoresThePositionExactly) {
+    // The brain's reply depends on the position and on how far the generator has run, and a
+    // takeback cannot rewind the generator. So the session that takes back is compared with a
+    // session that reaches the same position with the generator just as far along (361 draws
+    // for the opening move on the empty board, then 359 for a reply to two stones), without
+    // any takeback. If the takeback left anything of the removed stones in the tables, the
+    // replies would part.
+    BrainSession withTakeback;
+    const Lines first = Feed(withTakeback, {"START 19", "BEGIN", "TURN 0,0"});
+    ASSERT_EQ(first.size(), 3u);
+    const Lines takeback = Feed(withTakeback, {"TAKEBACK " + first[2], "TAKEBACK 0,0", "TURN 0,0"});
+
+    BrainSession withoutTakeback;
+    const Lines direct =
+        Feed(withoutTakeback, {"START 19", "BEGIN", "BOARD", "0,18,1", "18,18,2", "DONE", "RESTART",
+                               "BOARD", "9,9,1", "0,0,2", "DONE"});
+    ASSERT_EQ(takeback.size(), 3u);
+    ASSERT_EQ(direct.size(), 5u);
+    EXPECT_EQ(takeback[0], "OK");
+    EXPECT_EQ(takeback[1], "OK");
+    EXPECT_EQ(takeback[2], direct[4]);
+    EXPECT_EQ(Snapshot(withTakeback), Snapshot(withoutTakeback));
+}
+
+TEST(BrainSession, TakebackReopensADecidedGame) {
+    BrainSession session;
+    Feed(session, kBrainWins);
+    ASSERT_TRUE(session.engine().GameOver());
+    ExpectReplies(Feed(session, {"TAKEBACK 4,0", "TAKEBACK 3,10"}), {"OK", "OK"}, "takeback");
+    EXPECT_FALSE(session.engine().GameOver());
+    EXPECT_EQ(session.engine().Cells(5, 1), kNoSide);
+    EXPECT_EQ(session.engine().SideToMove(), kCircle);
+}
+
+TEST(BrainSession, AggressivenessDecidesBetweenBlockingAndBuilding) {
+    // The brain (circle) has an open three; the opponent's three with a crossing two is worth
+    // a little more at 8,12. Counting its own chances at 20/16 the brain blocks; at 32/16 it
+    // extends its own three.
+    const Lines board{"BOARD",  "5,2,1",  "6,2,1",  "7,2,1",  "18,18,1", "5,12,2",
+                      "6,12,2", "7,12,2", "8,13,2", "8,14,2", "DONE"};
+    EXPECT_EQ(RunFresh(Concat({"START 19"}, board)), (Lines{"OK", "8,12"}));
+    EXPECT_EQ(RunFresh(Concat({"START 19", "INFO aggressiveness 16"}, board)),
+              (Lines{"OK", "4,2"}));
+    EXPECT_EQ(RunFresh(Concat({"INFO aggressiveness 16", "START 19", "RESTART"}, board)),
+              (Lines{"OK", "OK", "4,2"}))
+        << "the setting outlives a new game";
+}
+
+}  // namespace
+}  // namespace zeltrin
