@@ -1,0 +1,244 @@
+#include "platform/text_file.h"
+
+#include <cerrno>
+#include <random>
+#include <string>
+#include <system_error>
+
+#include "platform/in_out_error.h"
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace zeltrin::platform {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::FILE* OpenFile(const fs::path& path, const char* mode) {
+#ifdef _WIN32
+    const std::wstring wideMode(mode, mode + std::char_traits<char>::length(mode));
+    return _wfopen(path.c_str(), wideMode.c_str());
+#else
+    return std::fopen(path.c_str(), mode);
+#endif
+}
+
+int RemoveFile(const fs::path& path) {
+#ifdef _WIN32
+    return _wremove(path.c_str());
+#else
+    return std::remove(path.c_str());
+#endif
+}
+
+// Pushes the written bytes to the disk, so that a crash right after the rename cannot leave an
+// empty file in place of the old one.
+int SyncToDisk(std::FILE* file) {
+#ifdef _WIN32
+    return _commit(_fileno(file));
+#else
+    return fsync(fileno(file));
+#endif
+}
+
+bool IsDirectory(const fs::path& path) {
+    std::error_code error;
+    return fs::is_directory(path, error);
+}
+
+// Whether the system lets us write the existing file. A rename would replace a read-only file
+// all the same; asking first keeps its protection, as writing it in place would. Opening for
+// appending changes nothing and sets errno when refused.
+bool MayWrite(const fs::path& path) {
+    std::FILE* file = OpenFile(path, "ab");
+    if (file == nullptr) {
+        return false;
+    }
+    std::fclose(file);
+    return true;
+}
+
+// Creates a new, empty file beside the target under a name nobody else uses.
+std::FILE* CreateTemporaryBeside(const fs::path& target, fs::path& temporary) {
+    std::random_device device;
+    std::uniform_int_distribution<unsigned> draw(0, 0xFFFFFF);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = target;
+        temporary += ".tmp" + std::to_string(draw(device));
+        if (std::FILE* file = OpenFile(temporary, "wbx")) {
+            return file;
+        }
+        if (errno != EEXIST) {
+            break;
+        }
+    }
+    temporary.clear();
+    return nullptr;
+}
+
+}  // namespace
+
+TextFile::~TextFile() {
+    Abandon();
+}
+
+int TextFile::OpenReading(const fs::path& path) {
+    Abandon();
+    // A folder opens for reading on some systems; it is no text file.
+    if (IsDirectory(path)) {
+        return EISDIR;
+    }
+    file_ = OpenFile(path, "rb");
+    if (file_ == nullptr) {
+        return errno;
+    }
+    mode_ = Mode::kReading;
+    reader_.emplace([file = file_](char* buffer, std::size_t capacity) {
+        const std::size_t count = std::fread(buffer, 1, capacity, file);
+        if (count == 0 && std::ferror(file)) {
+            throw InOutError::FromErrno(errno);
+        }
+        return count;
+    });
+    return 0;
+}
+
+void TextFile::OpenForReading(const fs::path& path) {
+    if (const int error = OpenReading(path); error != 0) {
+        throw InOutError::FromErrno(error);
+    }
+}
+
+bool TextFile::TryOpenForReading(const fs::path& path) {
+    return OpenReading(path) == 0;
+}
+
+void TextFile::CreateForWriting(const fs::path& path) {
+    Abandon();
+    if (IsDirectory(path)) {
+        throw InOutError::FromErrno(EISDIR);
+    }
+    target_ = path;
+    std::error_code error;
+    if (fs::is_symlink(fs::symlink_status(path, error))) {
+        // Replace the file the link points to, not the link.
+        if (fs::path linked = fs::canonical(path, error); !error) {
+            target_ = linked;
+        }
+    }
+    const fs::file_status status = fs::status(target_, error);
+    const bool exists = fs::exists(status);
+    if (exists && !fs::is_regular_file(status)) {
+        file_ = OpenFile(target_, "wb");
+    } else if (!exists || MayWrite(target_)) {
+        file_ = CreateTemporaryBeside(target_, temporary_);
+        if (file_ != nullptr && exists) {
+            // The new file keeps the old one's permissions; failing that, the defaults do.
+            fs::permissions(temporary_, status.permissions(), error);
+        }
+    }
+    if (file_ == nullptr) {
+        const int systemError = errno;
+        target_.clear();
+        throw InOutError::FromErrno(systemError);
+    }
+    mode_ = Mode::kWriting;
+}
+
+void TextFile::Delete(const fs::path& path) {
+    // remove() would take an empty folder along; only files are deleted here.
+    if (IsDirectory(path)) {
+        throw InOutError::FromErrno(EISDIR);
+    }
+    if (RemoveFile(path) != 0) {
+        throw InOutError::FromErrno(errno);
+    }
+}
+
+TextReader& TextFile::Reader() {
+    if (mode_ != Mode::kReading) {
+        throw InOutError(InOutError::kFileNotOpenForInput);
+    }
+    return *reader_;
+}
+
+void TextFile::WriteInteger(std::int32_t value) {
+    WriteLine(std::to_string(value));
+}
+
+void TextFile::WriteString(std::string_view text) {
+    WriteLine(text);
+}
+
+void TextFile::WriteBoolean(bool value) {
+    WriteLine(value ? "TRUE" : "FALSE");
+}
+
+void TextFile::WriteLine(std::string_view text) {
+    if (mode_ != Mode::kWriting) {
+        throw InOutError(InOutError::kFileNotOpenForOutput);
+    }
+    if (std::fwrite(text.data(), 1, text.size(), file_) != text.size() ||
+        std::fwrite("\r\n", 1, 2, file_) != 2) {
+        FailWriting(errno);
+    }
+}
+
+void TextFile::Close() {
+    if (mode_ == Mode::kReading) {
+        Abandon();
+        return;
+    }
+    if (mode_ != Mode::kWriting) {
+        return;
+    }
+    if (std::fflush(file_) != 0) {
+        FailWriting(errno);
+    }
+    if (!temporary_.empty() && SyncToDisk(file_) != 0) {
+        FailWriting(errno);
+    }
+    const int closed = std::fclose(file_);
+    file_ = nullptr;
+    if (closed != 0) {
+        FailWriting(errno);
+    }
+    if (!temporary_.empty()) {
+        std::error_code error;
+        fs::rename(temporary_, target_, error);
+        if (error) {
+            Abandon();
+            throw InOutError::FromErrorCode(error);
+        }
+    }
+    temporary_.clear();
+    target_.clear();
+    mode_ = Mode::kClosed;
+}
+
+void TextFile::FailWriting(int systemError) {
+    Abandon();
+    throw InOutError::FromErrno(systemError);
+}
+
+void TextFile::Abandon() noexcept {
+    if (file_ != nullptr) {
+        std::fclose(file_);
+        file_ = nullptr;
+    }
+    if (!temporary_.empty()) {
+        std::error_code error;
+        fs::remove(temporary_, error);
+        temporary_.clear();
+    }
+    target_.clear();
+    reader_.reset();
+    mode_ = Mode::kClosed;
+}
+
+}  // namespace zeltrin::platform

@@ -1,0 +1,148 @@
+#include "platform/text_reader.h"
+
+#include <optional>
+#include <utility>
+
+#include "platform/in_out_error.h"
+
+namespace zeltrin::platform {
+
+namespace {
+
+constexpr int kCarriageReturn = 13;
+constexpr int kLineFeed = 10;
+constexpr int kEndOfText = 26;
+constexpr int kLastBlank = 32;
+
+int HexDigitValue(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+// "$" and one to eight hexadecimal digits: the 32-bit pattern, read as signed.
+std::optional<std::int32_t> ParseHex(std::string_view digits) {
+    if (digits.empty() || digits.size() > 8) {
+        return std::nullopt;
+    }
+    std::uint32_t value = 0;
+    for (char c : digits) {
+        const int digit = HexDigitValue(c);
+        if (digit < 0) {
+            return std::nullopt;
+        }
+        value = value << 4 | static_cast<std::uint32_t>(digit);
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+// An optional sign and decimal digits that fit in signed 32 bits; leading zeros are fine.
+std::optional<std::int32_t> ParseDecimal(std::string_view text) {
+    bool negative = false;
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    const std::int64_t limit = negative ? std::int64_t{2147483648} : std::int64_t{2147483647};
+    std::int64_t magnitude = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        magnitude = magnitude * 10 + (c - '0');
+        if (magnitude > limit) {
+            return std::nullopt;
+        }
+    }
+    return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+}
+
+std::optional<std::int32_t> ParseInteger(std::string_view text) {
+    if (!text.empty() && text.front() == '$') {
+        return ParseHex(text.substr(1));
+    }
+    return ParseDecimal(text);
+}
+
+}  // namespace
+
+TextReader::TextReader(std::string text) : text_(std::move(text)), buffer_(text_) {}
+
+TextReader::TextReader(Source source) : source_(std::move(source)) {}
+
+int TextReader::Peek() {
+    if (ended_) {
+        return -1;
+    }
+    if (position_ == buffer_.size()) {
+        const std::size_t count = source_ ? source_(storage_.data(), storage_.size()) : 0;
+        if (count == 0) {
+            ended_ = true;
+            return -1;
+        }
+        buffer_ = std::string_view(storage_.data(), count);
+        position_ = 0;
+    }
+    const int c = static_cast<unsigned char>(buffer_[position_]);
+    if (c == kEndOfText) {
+        ended_ = true;
+        return -1;
+    }
+    return c;
+}
+
+std::int32_t TextReader::ReadInteger() {
+    int c = Peek();
+    while (c >= 0 && c <= kLastBlank) {
+        Advance();
+        c = Peek();
+    }
+    if (c < 0) {
+        return 0;
+    }
+    std::string number;
+    while (c > kLastBlank && number.size() < kMaxNumberLength) {
+        number.push_back(static_cast<char>(c));
+        Advance();
+        c = Peek();
+    }
+    const std::optional<std::int32_t> value = ParseInteger(number);
+    if (!value) {
+        throw InOutError(InOutError::kInvalidNumericInput);
+    }
+    return *value;
+}
+
+std::string TextReader::ReadWord() {
+    std::string word;
+    for (int c = Peek(); c >= 0 && c != kCarriageReturn && word.size() < kMaxWordLength;
+         c = Peek()) {
+        word.push_back(static_cast<char>(c));
+        Advance();
+    }
+    return word;
+}
+
+void TextReader::NextLine() {
+    for (int c = Peek(); c >= 0; c = Peek()) {
+        Advance();
+        if (c == kCarriageReturn) {
+            if (Peek() == kLineFeed) {
+                Advance();
+            }
+            return;
+        }
+    }
+}
+
+}  // namespace zeltrin::platform

@@ -1,0 +1,187 @@
+#include "platform/text_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/in_out_error.h"
+#include "temp_folder.h"
+
+namespace zeltrin::platform {
+namespace {
+
+namespace fs = std::filesystem;
+using zeltrin::testing::NamesIn;
+using zeltrin::testing::ReadBytes;
+using zeltrin::testing::TempFolder;
+using zeltrin::testing::WriteBytes;
+
+class TextFileTest : public ::testing::Test {
+  protected:
+    fs::path In(const std::string& name) const { return folder_.Path() / name; }
+
+    TempFolder folder_;
+};
+
+TEST_F(TextFileTest, WritesValuesWithLineEndsAndReadsThemBack) {
+    TextFile file;
+    file.CreateForWriting(In("a.ini"));
+    file.WriteInteger(-2147483640);
+    file.WriteInteger(18);
+    file.WriteString("Sam");
+    file.WriteBoolean(true);
+    file.WriteBoolean(false);
+    file.Close();
+    EXPECT_EQ(ReadBytes(In("a.ini")), "-2147483640\r\n18\r\nSam\r\nTRUE\r\nFALSE\r\n");
+
+    file.OpenForReading(In("a.ini"));
+    EXPECT_EQ(file.ReadInteger(), -2147483640);
+    file.NextLine();
+    EXPECT_EQ(file.ReadInteger(), 18);
+    file.NextLine();
+    EXPECT_EQ(file.ReadWord(), "Sam");
+    file.NextLine();
+    EXPECT_EQ(file.ReadWord(), "TRUE");
+    file.Close();
+    EXPECT_FALSE(file.IsOpen());
+}
+
+TEST_F(TextFileTest, ReadsAFileLargerThanOneBuffer) {
+    WriteBytes(In("big.ini"), std::string(10000, ' ') + "42\r\n" + std::string(5000, 'x'));
+    TextFile file;
+    file.OpenForReading(In("big.ini"));
+    EXPECT_EQ(file.ReadInteger(), 42);
+    file.NextLine();
+    EXPECT_EQ(file.ReadWord().size(), TextReader::kMaxWordLength);
+}
+
+TEST_F(TextFileTest, OldContentsStayUntilTheNewFileIsClosed) {
+    WriteBytes(In("a.ini"), "old\r\n");
+    fs::permissions(In("a.ini"), fs::perms::owner_read | fs::perms::owner_write);
+    {
+        TextFile abandoned;
+        abandoned.CreateForWriting(In("a.ini"));
+        abandoned.WriteString("half");
+        EXPECT_EQ(ReadBytes(In("a.ini")), "old\r\n");
+    }  // destroyed without Close, as when a write fails part-way
+    EXPECT_EQ(ReadBytes(In("a.ini")), "old\r\n");
+    EXPECT_EQ(NamesIn(folder_.Path()), (std::vector<std::string>{"a.ini"}));
+
+    TextFile file;
+    file.CreateForWriting(In("a.ini"));
+    file.WriteString("new");
+    file.Close();
+    EXPECT_EQ(ReadBytes(In("a.ini")), "new\r\n");
+    EXPECT_EQ(NamesIn(folder_.Path()), (std::vector<std::string>{"a.ini"}));
+    EXPECT_EQ(fs::status(In("a.ini")).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(TextFileTest, WritingThroughALinkReplacesTheLinkedFile) {
+    WriteBytes(In("real.ini"), "old\r\n");
+    fs::create_symlink(In("real.ini"), In("link.ini"));
+    TextFile file;
+    file.CreateForWriting(In("link.ini"));
+    file.WriteString("new");
+    file.Close();
+    EXPECT_TRUE(fs::is_symlink(In("link.ini")));
+    EXPECT_EQ(ReadBytes(In("real.ini")), "new\r\n");
+}
+
+TEST_F(TextFileTest, DeleteRemovesOnlyFiles) {
+    WriteBytes(In("a.ini"), "x");
+    TextFile::Delete(In("a.ini"));
+    EXPECT_FALSE(fs::exists(In("a.ini")));
+
+    fs::create_directory(In("folder"));
+    EXPECT_THROW(TextFile::Delete(In("folder")), InOutError);
+    EXPECT_TRUE(fs::exists(In("folder")));
+}
+
+TEST_F(TextFileTest, ProbeOfAMissingFileOrAFolderIsSilent) {
+    fs::create_directory(In("folder"));
+    TextFile file;
+    EXPECT_FALSE(file.TryOpenForReading(In("missing.ini")));
+    EXPECT_FALSE(file.TryOpenForReading(In("folder")));
+    WriteBytes(In("a.ini"), "7");
+    EXPECT_TRUE(file.TryOpenForReading(In("a.ini")));
+    EXPECT_EQ(file.ReadInteger(), 7);
+}
+
+TEST_F(TextFileTest, FailuresCarryTheRunTimesTexts) {
+    fs::create_directory(In("folder"));
+    WriteBytes(In("plain"), "x");
+    struct Case {
+        const char* name;
+        std::function<void(TextFile&)> operation;
+        int code;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"open missing", [&](TextFile& f) { f.OpenForReading(In("missing.ini")); }, 2,
+         "File not found"},
+        {"open folder", [&](TextFile& f) { f.OpenForReading(In("folder")); }, 5,
+         "File access denied"},
+        {"create over folder", [&](TextFile& f) { f.CreateForWriting(In("folder")); }, 5,
+         "File access denied"},
+        {"create under a file", [&](TextFile& f) { f.CreateForWriting(In("plain") / "a.ini"); },
+         ENOTDIR, "I/O error " + std::to_string(ENOTDIR)},
+        {"delete missing", [&](TextFile&) { TextFile::Delete(In("missing.ini")); }, 2,
+         "File not found"},
+        {"read unopened", [](TextFile& f) { f.ReadInteger(); }, 104, "File not open for input"},
+        {"write unopened", [](TextFile& f) { f.WriteInteger(1); }, 105, "File not open for output"},
+        {"disk full",
+         [](TextFile& f) {
+             f.CreateForWriting("/dev/full");
+             f.WriteInteger(18);
+             f.Close();
+         },
+         101, "Disk full"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextFile file;
+        try {
+            c.operation(file);
+            ADD_FAILURE() << "no error";
+        } catch (const InOutError& error) {
+            EXPECT_EQ(error.Code(), c.code);
+            EXPECT_EQ(error.what(), c.text);
+        }
+        EXPECT_FALSE(file.IsOpen());
+    }
+    EXPECT_EQ(NamesIn(folder_.Path()), (std::vector<std::string>{"folder", "plain"}));
+}
+
+TEST(InOutErrorTest, SystemErrorsMapToTheRunTimesTexts) {
+    const struct {
+        int systemError;
+        int code;
+        std::string text;
+    } cases[] = {
+        {ENOENT, 2, "File not found"},
+        {EACCES, 5, "File access denied"},
+        {EPERM, 5, "File access denied"},
+        {EISDIR, 5, "File access denied"},
+        {EROFS, 5, "File access denied"},
+        {ENOSPC, 101, "Disk full"},
+        // EIO may be 5 like "File access denied"; it must still read as the system's error.
+        {EIO, EIO, "I/O error " + std::to_string(EIO)},
+        {EFBIG, EFBIG, "I/O error " + std::to_string(EFBIG)},
+    };
+    for (const auto& c : cases) {
+        const InOutError error = InOutError::FromErrno(c.systemError);
+        EXPECT_EQ(error.Code(), c.code) << c.text;
+        EXPECT_EQ(error.what(), c.text);
+    }
+    EXPECT_STREQ(
+        InOutError::FromErrorCode(std::make_error_code(std::errc::no_space_on_device)).what(),
+        "Disk full");
+}
+
+}  // namespace
+}  // namespace zeltrin::platform

@@ -1,0 +1,411 @@
+#include "settings/settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../platform/temp_folder.h"
+#include "platform/in_out_error.h"
+#include "platform/text_reader.h"
+#include "settings/settings_format.h"
+
+#ifdef __linux__
+#include <sys/resource.h>
+#endif
+
+namespace zeltrin {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::DriveMapping;
+using platform::InOutError;
+using platform::TextReader;
+using testing::NamesIn;
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+// The file of a first run in which the player only chose where to store the settings.
+const std::string kDefaultFile =
+    "18\r\n19\r\n1\r\n1\r\n-2147483633\r\n-2147483640\r\n16777215\r\n0\r\n255\r\n32768\r\n4\r\n"
+    "187\r\n144\r\n400\r\n466\r\n298\r\n97\r\n384\r\n209\r\nSam\r\nTRUE\r\n";
+
+std::string Lines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + "\r\n";
+    }
+    return text;
+}
+
+// Nineteen numbers that differ from every default and from each other, and the two words.
+const std::vector<std::string> kOwnLines = {"20",  "10",  "2",   "3",   "100", "101", "102",
+                                            "103", "104", "105", "6",   "11",  "12",  "500",
+                                            "600", "13",  "14",  "300", "200", "PC",  "FALSE"};
+
+Settings OwnSettings() {
+    Settings s;
+    s.CellSize = 20;
+    s.BoardSize = 10;
+    s.CrossMargin = 2;
+    s.CircleMargin = 3;
+    s.MainWindowColor = Color(100);
+    s.MainWindowFontColor = Color(101);
+    s.CellColor = Color(102);
+    s.GridColor = Color(103);
+    s.CrossColor = Color(104);
+    s.CircleColor = Color(105);
+    s.Aggressiveness = 6;
+    s.MainWindowLeft = 11;
+    s.MainWindowTop = 12;
+    s.MainWindowHeight = 500;
+    s.MainWindowWidth = 600;
+    s.SettingsWindowLeft = 13;
+    s.SettingsWindowTop = 14;
+    s.SettingsWindowClientHeight = 300;
+    s.SettingsWindowClientWidth = 200;
+    s.GameMode = kComputerAlone;
+    s.MoveListVisible = false;
+    return s;
+}
+
+std::vector<std::string> With(std::vector<std::string> lines, std::size_t lineNumber,
+                              const std::string& text) {
+    lines[lineNumber - 1] = text;
+    return lines;
+}
+
+struct ReadCase {
+    const char* name;
+    std::string text;
+    std::function<void(Settings&)> expect;  // applied to a default record
+    bool fails;                             // with "Invalid numeric input"
+};
+
+class ReadSettingsTest : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadSettingsTest, ReadsTheLinesIntoTheRecord) {
+    const ReadCase& c = GetParam();
+    Settings expected;
+    c.expect(expected);
+    Settings settings;
+    TextReader reader(c.text);
+    if (c.fails) {
+        try {
+            ReadSettings(reader, settings);
+            FAIL() << "no error";
+        } catch (const InOutError& error) {
+            EXPECT_STREQ(error.what(), "Invalid numeric input");
+        }
+    } else {
+        ReadSettings(reader, settings);
+    }
+    EXPECT_EQ(settings, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadSettingsTest,
+    ::testing::Values(
+        ReadCase{"DefaultFile", kDefaultFile, [](Settings&) {}, false},
+        ReadCase{"OwnValues", Lines(kOwnLines), [](Settings& s) { s = OwnSettings(); }, false},
+        ReadCase{"BlankThenLettersAfterANumber", Lines(With(kOwnLines, 1, "18 px")),
+                 [](Settings& s) {
+                     s = OwnSettings();
+                     s.CellSize = 18;
+                 },
+                 false},
+        ReadCase{"LettersRightBehindANumber", Lines(With(kOwnLines, 3, "2px")),
+                 [](Settings& s) {
+                     s.CellSize = 20;
+                     s.BoardSize = 10;
+                 },
+                 true},
+        ReadCase{
+            "TenLines", Lines(std::vector<std::string>(kOwnLines.begin(), kOwnLines.begin() + 10)),
+            [](Settings& s) {
+                s = OwnSettings();
+                s.Aggressiveness = 1;  // 0, brought into range
+                s.MainWindowLeft = s.MainWindowTop = s.MainWindowHeight = s.MainWindowWidth = 0;
+                s.SettingsWindowLeft = s.SettingsWindowTop = s.SettingsWindowClientHeight =
+                    s.SettingsWindowClientWidth = 0;
+                s.GameMode = kAgainstComputer;
+                s.MoveListVisible = false;
+            },
+            false},
+        ReadCase{"ExtraBlankLineChangesNothing",
+                 [] {
+                     std::vector<std::string> lines = kOwnLines;
+                     lines.insert(lines.begin() + 5, "   ");
+                     return Lines(lines);
+                 }(),
+                 [](Settings& s) { s = OwnSettings(); }, false},
+        // Every number after the empty line comes one line late; the last meets "PC".
+        ReadCase{"EmptyLineInPlaceOfANumber", Lines(With(kOwnLines, 2, "")),
+                 [](Settings& s) {
+                     s.CellSize = 20;
+                     s.BoardSize = 5;  // 2, brought into range
+                     s.CrossMargin = 3;
+                     s.CircleMargin = 7;  // 100
+                     s.MainWindowColor = Color(101);
+                     s.MainWindowFontColor = Color(102);
+                     s.CellColor = Color(103);
+                     s.GridColor = Color(104);
+                     s.CrossColor = Color(105);
+                     s.CircleColor = Color(6);
+                     s.Aggressiveness = 11;
+                     s.MainWindowLeft = 12;
+                     s.MainWindowTop = 500;
+                     s.MainWindowHeight = 600;
+                     s.MainWindowWidth = 13;
+                     s.SettingsWindowLeft = 14;
+                     s.SettingsWindowTop = 300;
+                     s.SettingsWindowClientHeight = 200;
+                 },
+                 true},
+        ReadCase{"EmptyFile", "",
+                 [](Settings& s) {
+                     s = Settings{};
+                     s.CellSize = 1;
+                     s.BoardSize = 5;
+                     s.CrossMargin = s.CircleMargin = 0;
+                     s.MainWindowColor = s.MainWindowFontColor = s.CellColor = s.GridColor =
+                         s.CrossColor = s.CircleColor = Color(0);
+                     s.Aggressiveness = 1;
+                     s.MainWindowLeft = s.MainWindowTop = s.MainWindowHeight = s.MainWindowWidth =
+                         0;
+                     s.SettingsWindowLeft = s.SettingsWindowTop = s.SettingsWindowClientHeight =
+                         s.SettingsWindowClientWidth = 0;
+                     s.MoveListVisible = false;
+                 },
+                 false},
+        ReadCase{"OutOfRangeValuesBroughtIntoRange",
+                 Lines(With(With(With(With(kOwnLines, 1, "0031"), 2, "-3"), 4, "8"), 11, "$FF")),
+                 [](Settings& s) {
+                     s = OwnSettings();
+                     s.CellSize = 30;
+                     s.BoardSize = 5;
+                     s.CircleMargin = 7;
+                     s.Aggressiveness = 16;
+                 },
+                 false},
+        ReadCase{"OutOfRangeBeforeAFailure", Lines({"99", "2147483648"}),
+                 [](Settings& s) { s.CellSize = 30; }, true},
+        ReadCase{"HexColours", Lines(With(With(kOwnLines, 5, "$80000008"), 6, "$FFFFFFFF")),
+                 [](Settings& s) {
+                     s = OwnSettings();
+                     s.MainWindowColor = platform::kWindowText;
+                     s.MainWindowFontColor = Color(0xFFFFFFFFu);
+                 },
+                 false},
+        ReadCase{"SignBeforeHex", Lines(With(kOwnLines, 1, "-$1")), [](Settings&) {}, true},
+        ReadCase{"EndOfTextMark", Lines(With(kOwnLines, 19, "200\x1a")) + "Dva\r\nTRUE\r\n",
+                 [](Settings& s) {
+                     s = OwnSettings();
+                     s.GameMode = kAgainstComputer;
+                     s.MoveListVisible = false;
+                 },
+                 false}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST(ReadSettingsWordsTest, WordsAreComparedExactly) {
+    const struct {
+        const char* gameMode;
+        const char* moveList;
+        std::uint8_t expectedMode;
+        bool expectedVisible;
+    } cases[] = {
+        {"Sam", "TRUE", kAgainstComputer, true}, {"Dva", "TRUE", kTwoPlayers, true},
+        {"PC", "TRUE", kComputerAlone, true},    {"sam", "True", kTwoPlayers, false},
+        {"Sam ", "FALSE", kTwoPlayers, false},   {"", "", kTwoPlayers, false},
+        {"PC", "TRUE ", kComputerAlone, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.gameMode) + "/" + c.moveList);
+        Settings settings;
+        settings.GameMode = kTwoPlayers;  // an unknown word leaves what was there
+        TextReader reader(Lines(With(With(kOwnLines, 20, c.gameMode), 21, c.moveList)));
+        ReadSettings(reader, settings);
+        EXPECT_EQ(settings.GameMode, c.expectedMode);
+        EXPECT_EQ(settings.MoveListVisible, c.expectedVisible);
+    }
+}
+
+// A drive root and a current directory of the test's own.
+class SettingsFileTest : public ::testing::Test {
+  protected:
+    SettingsFileTest() { fs::create_directories(current_); }
+
+    fs::path DriveRootFile() const { return root_ / "Zeltrin.ini"; }
+    fs::path CurrentFile() const { return current_ / "Zeltrin.ini"; }
+
+    TempFolder folder_;
+    fs::path root_ = folder_.Path() / "config";  // not there until first written
+    fs::path current_ = folder_.Path() / "cwd";
+    DriveMapping drives_{root_, current_};
+};
+
+TEST_F(SettingsFileTest, DefaultsWrittenToTheDriveRootAreTheKnownBytes) {
+    Settings settings;
+    settings.SettingsLocation = kDriveRoot;
+    SaveSettings(settings, drives_);
+    EXPECT_EQ(ReadBytes(DriveRootFile()), kDefaultFile);
+    EXPECT_EQ(NamesIn(root_), std::vector<std::string>{"Zeltrin.ini"});
+}
+
+TEST_F(SettingsFileTest, SavedSettingsLoadBackWhole) {
+    for (const SettingsLocation location : {kDriveRoot, kCurrentDirectory}) {
+        Settings saved = OwnSettings();
+        saved.MainWindowColor = platform::kButtonFace;
+        saved.CrossColor = Color(0xFFFFFFFFu);
+        saved.SettingsLocation = location;
+        SaveSettings(saved, drives_);
+
+        Settings loaded;
+        EXPECT_EQ(LoadSettings(loaded, drives_), location);
+        EXPECT_EQ(loaded, saved);
+    }
+}
+
+TEST_F(SettingsFileTest, ProbeLooksInTheDriveRootFirst) {
+    EXPECT_EQ(ProbeSettingsLocation(drives_), kNowhere);
+    Settings settings;
+    settings.MainWindowHeight = 432;  // as the window was laid out
+    EXPECT_EQ(LoadSettings(settings, drives_), kNowhere);
+    Settings expected;
+    expected.MainWindowHeight = 432;
+    EXPECT_EQ(settings, expected);
+
+    WriteBytes(CurrentFile(), Lines(With(kOwnLines, 1, "25")));
+    EXPECT_EQ(ProbeSettingsLocation(drives_), kCurrentDirectory);
+
+    fs::create_directories(root_);
+    WriteBytes(DriveRootFile(), Lines(kOwnLines));
+    settings = Settings{};
+    EXPECT_EQ(LoadSettings(settings, drives_), kDriveRoot);
+    EXPECT_EQ(settings.SettingsLocation, kDriveRoot);
+    EXPECT_EQ(settings.CellSize, 20);
+}
+
+TEST_F(SettingsFileTest, FailedLoadKeepsTheLocationAndTheValuesSoFar) {
+    WriteBytes(CurrentFile(), Lines(With(kOwnLines, 3, "2px")));
+    Settings settings;
+    settings.MainWindowHeight = 432;
+    EXPECT_THROW(LoadSettings(settings, drives_), InOutError);
+    EXPECT_EQ(settings.SettingsLocation, kCurrentDirectory);
+    EXPECT_EQ(settings.BoardSize, 10);
+    EXPECT_EQ(settings.CrossMargin, 1);
+    EXPECT_EQ(settings.MainWindowHeight, 432);
+}
+
+TEST_F(SettingsFileTest, NowhereTouchesNoFile) {
+    WriteBytes(CurrentFile(), "old\r\n");
+    Settings settings;
+    settings.SettingsLocation = kNowhere;
+    SaveSettings(settings, drives_);
+    EXPECT_FALSE(fs::exists(root_));
+    EXPECT_EQ(ReadBytes(CurrentFile()), "old\r\n");
+    EXPECT_EQ(NamesIn(current_), std::vector<std::string>{"Zeltrin.ini"});
+}
+
+TEST_F(SettingsFileTest, DriveRootLeavesTheCurrentDirectorysFileAlone) {
+    WriteBytes(CurrentFile(), "old\r\n");
+    Settings settings;
+    settings.SettingsLocation = kDriveRoot;
+    SaveSettings(settings, drives_);
+    EXPECT_EQ(ReadBytes(CurrentFile()), "old\r\n");
+    EXPECT_EQ(ReadBytes(DriveRootFile()), kDefaultFile);
+}
+
+TEST_F(SettingsFileTest, CurrentDirectoryMovesTheFileOutOfTheDriveRoot) {
+    fs::create_directories(root_);
+    WriteBytes(DriveRootFile(), "old\r\n");
+    Settings settings = OwnSettings();
+    settings.SettingsLocation = kCurrentDirectory;
+    SaveSettings(settings, drives_);
+    EXPECT_FALSE(fs::exists(DriveRootFile()));
+    EXPECT_EQ(ReadBytes(CurrentFile()), Lines(kOwnLines));
+    EXPECT_EQ(ProbeSettingsLocation(drives_), kCurrentDirectory);
+}
+
+TEST_F(SettingsFileTest, CurrentDirectoryThatIsTheDriveRootKeepsTheFile) {
+    const DriveMapping sameFolder(current_, current_);
+    Settings settings = OwnSettings();
+    settings.SettingsLocation = kCurrentDirectory;
+    SaveSettings(settings, sameFolder);
+    EXPECT_EQ(ReadBytes(CurrentFile()), Lines(kOwnLines));
+}
+
+TEST_F(SettingsFileTest, FailedWriteToTheCurrentDirectoryKeepsTheDriveRootsFile) {
+    fs::create_directories(root_);
+    WriteBytes(DriveRootFile(), kDefaultFile);
+    WriteBytes(folder_.Path() / "plain", "a file where a folder should be");
+    const DriveMapping drives(root_, folder_.Path() / "plain" / "cwd");
+    Settings settings = OwnSettings();
+    settings.SettingsLocation = kCurrentDirectory;
+    EXPECT_THROW(SaveSettings(settings, drives), InOutError);
+    EXPECT_EQ(ReadBytes(DriveRootFile()), kDefaultFile);
+}
+
+TEST_F(SettingsFileTest, DriveRootThatCannotBeCreatedIsReported) {
+    WriteBytes(folder_.Path() / "plain", "a file where a folder should be");
+    const DriveMapping drives(folder_.Path() / "plain" / "config", current_);
+    Settings settings;
+    settings.SettingsLocation = kDriveRoot;
+    EXPECT_THROW(SaveSettings(settings, drives), InOutError);
+}
+
+#ifdef __linux__
+// Lets no file of this process grow beyond a few bytes, so that a write fails part-way as on a
+// full disk; also for root, unlike permissions.
+class ScopedFileSizeLimit {
+  public:
+    explicit ScopedFileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~ScopedFileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+  private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+TEST_F(SettingsFileTest, WriteFailingPartWayLeavesTheOldFileWhole) {
+    const std::string old = Lines(kOwnLines);
+    fs::create_directories(root_);
+    WriteBytes(DriveRootFile(), old);
+    WriteBytes(CurrentFile(), old);
+    Settings settings;
+    for (const SettingsLocation location : {kDriveRoot, kCurrentDirectory}) {
+        SCOPED_TRACE(static_cast<int>(location));
+        settings.SettingsLocation = location;
+        {
+            ScopedFileSizeLimit limit(40);
+            EXPECT_THROW(SaveSettings(settings, drives_), InOutError);
+        }
+        EXPECT_EQ(ReadBytes(DriveRootFile()), old);
+        EXPECT_EQ(ReadBytes(CurrentFile()), old);
+        EXPECT_EQ(NamesIn(root_), std::vector<std::string>{"Zeltrin.ini"});
+        EXPECT_EQ(NamesIn(current_), std::vector<std::string>{"Zeltrin.ini"});
+    }
+}
+#endif
+
+TEST_F(SettingsFileTest, HintNamesTheFileOnlyWhenRunFromTheProgramsFolder) {
+    EXPECT_EQ(CurrentDirectoryHint(drives_), "");
+    WriteBytes(current_ / kProgramFileName, "program");
+    EXPECT_EQ(CurrentDirectoryHint(drives_), CurrentFile().string());
+}
+
+}  // namespace
+}  // namespace zeltrin
