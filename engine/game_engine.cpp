@@ -14,6 +14,23 @@ struct Step {
 // Indexed by direction 1..4; entry 0 is unused.
 constexpr std::array<Step, 5> kSteps{{{0, 0}, {+1, 0}, {+1, +1}, {-1, +1}, {0, +1}}};
 
+struct StepRange {
+    int first;
+    int last;
+};
+
+// The k in 0..4 for which a window starting k steps back from the coordinate `position` (along
+// `step`, -1, 0 or +1) lies within 1..n in that coordinate.
+constexpr StepRange KeyStepsOnBoard(int position, int step, int n) {
+    if (step > 0) {
+        return {std::max(0, position + 4 - n), std::min(4, position - 1)};
+    }
+    if (step < 0) {
+        return {std::max(0, 5 - position), std::min(4, n - position)};
+    }
+    return {0, 4};
+}
+
 }  // namespace
 
 GameEngine::GameEngine(MoveListener& listener) : listener_(listener) {}
@@ -54,18 +71,16 @@ void GameEngine::Pridej(std::uint8_t& count) {
     }
 }
 
-void GameEngine::Obnov(CountPair counts, ScorePair& scores) const {
-    const Side mover = sideToMove_;
-    const Side other = Protihrac(mover);
-    const int moverCount = counts[mover - 1];
-    const int otherCount = counts[other - 1];
+GameEngine::ScoreChange GameEngine::Obnov(int moverCount, int otherCount) {
     if (otherCount == 0) {
         // Still the mover's alone: its worth moves up one step of the weights.
-        scores[mover - 1] += LineWeights[moverCount] - LineWeights[moverCount - 1];
-    } else if (moverCount == 1) {
-        // The mover just entered a window that was the other side's alone: closed for both.
-        scores[other - 1] -= LineWeights[otherCount];
+        return {LineWeights[moverCount] - LineWeights[moverCount - 1], 0};
     }
+    if (moverCount == 1) {
+        // The mover just entered a window that was the other side's alone: closed for both.
+        return {0, -LineWeights[otherCount]};
+    }
+    return {0, 0};
 }
 
 bool GameEngine::Tahni(int column, int row) {
@@ -73,28 +88,31 @@ bool GameEngine::Tahni(int column, int row) {
         return false;
     }
     const Side mover = sideToMove_;
+    const Side other = Protihrac(mover);
     const int n = boardSize_;
-    const auto onBoard = [n](int value) { return value >= 1 && value <= n; };
 
     int fiveDirection = 0;
     gameOver_ = false;
     for (int direction = kHorizontal; direction <= kVertical; ++direction) {
         const Step step = kSteps[direction];
         auto& block = lineCounts_[BlockOf(direction) - 1];
-        for (int k = 0; k < 5; ++k) {
+        const StepRange byColumn = KeyStepsOnBoard(column, step.column, n);
+        const StepRange byRow = KeyStepsOnBoard(row, step.row, n);
+        const int last = std::min(byColumn.last, byRow.last);
+        for (int k = std::max(byColumn.first, byRow.first); k <= last; ++k) {
             const int keyColumn = column - k * step.column;
             const int keyRow = row - k * step.row;
-            if (!onBoard(keyColumn) || !onBoard(keyRow) || !onBoard(keyColumn + 4 * step.column) ||
-                !onBoard(keyRow + 4 * step.row)) {
-                continue;
-            }
             CountPair& counts = block[keyColumn][keyRow];
             Pridej(counts[mover - 1]);
             if (gameOver_ && fiveDirection == 0) {
                 fiveDirection = direction;
             }
+            // Every cell of the window gains or loses the same.
+            const ScoreChange change = Obnov(counts[mover - 1], counts[other - 1]);
             for (int i = 0; i < 5; ++i) {
-                Obnov(counts, cellScores_[keyColumn + i * step.column][keyRow + i * step.row]);
+                ScorePair& scores = cellScores_[keyColumn + i * step.column][keyRow + i * step.row];
+                scores[mover - 1] += change.mover;
+                scores[other - 1] += change.other;
             }
         }
     }

@@ -127,7 +127,12 @@ class GameEngine {
     static constexpr int kTableSize = kMaxBoardSize + 1;  // index 0 is never used
 
     void Pridej(std::uint8_t& count);
-    void Obnov(CountPair counts, ScorePair& scores) const;
+    // What one more stone of the mover in a window changes on each of the window's cells.
+    struct ScoreChange {
+        std::int32_t mover;
+        std::int32_t other;
+    };
+    static ScoreChange Obnov(int moverCount, int otherCount);
     void CollectWinningFive(int column, int row, int direction);
     bool HoldsStoneOf(int column, int row, Side side) const;
     void AppendMoveLine(Side side, int column, int row);
