@@ -55,7 +55,9 @@ std::vector<std::string> BrainSession::Handle(std::string_view line) {
 }
 
 std::vector<std::string> BrainSession::HandleCommand(std::string_view line) {
-    const auto [command, args] = SplitFirstWord(line);
+    const auto split = SplitFirstWord(line);
+    const std::string_view command = split.word;
+    const std::string_view args = split.rest;
     const auto is = [command](std::string_view name) { return EqualsIgnoreCase(command, name); };
 
     if (is("END")) {
@@ -78,7 +80,7 @@ std::vector<std::string> BrainSession::HandleCommand(std::string_view line) {
         return {RectStart(args)};
     }
     if (is("BOARD")) {
-        setup_.emplace();
+        setup_ = BoardSetup{};
         if (!started_) {
             setup_->error = kNoGame;
         }
