@@ -3,7 +3,7 @@
 
 FUZZ_SECONDS ?= 20
 
-.PHONY: all setup build run test test-default test-sanitize fuzz bench format clean
+.PHONY: all setup build run test test-default test-sanitize fuzz bench format format-check clean
 
 all: build
 
@@ -17,7 +17,7 @@ build: setup
 run: build
 	@scripts/run.sh build/default
 
-test: setup test-default test-sanitize fuzz
+test: setup format-check test-default test-sanitize fuzz
 
 test-default:
 	cmake --preset default
@@ -40,6 +40,9 @@ bench: build
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+format-check: setup
+	clang-format --dry-run -Werror $$(git ls-files '*.cpp' '*.h')
 
 clean:
 	rm -rf build
