@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "brain/command_text.h"
-#include "brain/move_outcome.h"
 
 namespace zeltrin {
 
@@ -241,15 +240,13 @@ std::string BrainSession::Turn(std::string_view args) {
     if (engine_.Cells(cell.column, cell.row) != kNoSide) {
         return Error(WireCell(cell) + " is taken");
     }
-    // The engine cannot take a move back, so a move that ends the game is refused before it
-    // is played: the brain would have nothing to answer with.
-    switch (PredictMove(engine_, cell.column, cell.row)) {
-        case MoveOutcome::kFive:
-            return Error(WireCell(cell) + " makes five; the game would be over");
-        case MoveOutcome::kDraw:
-            return Error(WireCell(cell) + " draws the game; the game would be over");
-        case MoveOutcome::kGameGoesOn:
-            break;
+    // The engine cannot take a move back, so the move is tried on the spare engine first: a
+    // move that ends the game is refused, since the brain would have nothing to answer with.
+    std::vector<BoardCell> tried = moves_;
+    tried.push_back(cell);
+    Replay(trial_, engine_.BoardSize(), tried);
+    if (trial_.GameOver()) {
+        return Error(WireCell(cell) + " ends the game; the brain would have nothing to answer");
     }
     engine_.Tahni(cell.column, cell.row);
     moves_.push_back(cell);

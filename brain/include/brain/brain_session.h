@@ -76,7 +76,7 @@ class BrainSession {
     SilentListener listener_;
     GameEngine engine_;  // the one engine whose generator makes every choice
     SilentListener trialListener_;
-    GameEngine trial_;  // tries BOARD set-ups out; never asked for a move, so never draws
+    GameEngine trial_;  // tries set-ups and moves out; never asked for a move, so never draws
 
     bool started_ = false;
     int aggressiveness_ = kDefaultAggressiveness;
