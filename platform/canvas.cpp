@@ -41,6 +41,20 @@ StepRange VisibleSteps(std::int64_t start, int direction, std::int64_t count, in
 
 }  // namespace
 
+void Canvas::NotifyChanged(std::int64_t left, std::int64_t top, std::int64_t right,
+                           std::int64_t bottom) const {
+    if (!changeObserver_) {
+        return;
+    }
+    const PixelRect clipped{static_cast<int>(std::max<std::int64_t>(left, 0)),
+                            static_cast<int>(std::max<std::int64_t>(top, 0)),
+                            static_cast<int>(std::min<std::int64_t>(right, bitmap_.Width())),
+                            static_cast<int>(std::min<std::int64_t>(bottom, bitmap_.Height()))};
+    if (clipped.left < clipped.right && clipped.top < clipped.bottom) {
+        changeObserver_(clipped);
+    }
+}
+
 void Canvas::LineTo(int x, int y) {
     const std::int64_t x0 = position_.x;
     const std::int64_t y0 = position_.y;
@@ -73,6 +87,8 @@ void Canvas::LineTo(int x, int y) {
             bitmap_.SetPixel(static_cast<int>(px), static_cast<int>(py), pixel);
         }
     }
+    NotifyChanged(std::min<std::int64_t>(x0, x), std::min<std::int64_t>(y0, y),
+                  std::max<std::int64_t>(x0, x) + 1, std::max<std::int64_t>(y0, y) + 1);
 }
 
 void Canvas::Rectangle(int left, int top, int right, int bottom) {
@@ -94,6 +110,7 @@ void Canvas::Rectangle(int left, int top, int right, int bottom) {
         bitmap_.FillSpan(y, std::int64_t{left} + 1, lastX, brush);
         bitmap_.FillSpan(y, lastX, right, pen);
     }
+    NotifyChanged(left, top, right, bottom);
 }
 
 void Canvas::Ellipse(int left, int top, int right, int bottom) {
@@ -127,6 +144,7 @@ void Canvas::Ellipse(int left, int top, int right, int bottom) {
         bitmap_.FillSpan(y, centreLeft - innerEnd + 1, centreRight + innerEnd, brush);
         bitmap_.FillSpan(y, centreRight + innerEnd, centreRight + extent + 1, pen);
     }
+    NotifyChanged(left, top, right, bottom);
 }
 
 }  // namespace zeltrin::platform

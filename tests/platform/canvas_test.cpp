@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <functional>
@@ -296,25 +297,27 @@ TEST(EllipseTest, StaysInsideItsBoxSymmetricAndClosedForEverySize) {
 
 // --- clipping --------------------------------------------------------------------------------
 
+// Shapes that the bitmap's edges cut, drawn with the origin at o.
+const std::vector<std::pair<const char*, std::function<void(Canvas&, int)>>> kCutShapes = {
+    {"shallow line",
+     [](Canvas& c, int o) {
+         c.MoveTo(o - 7, o - 2);
+         c.LineTo(o + 15, o + 8);
+     }},
+    {"steep line",
+     [](Canvas& c, int o) {
+         c.MoveTo(o + 12, o - 6);
+         c.LineTo(o + 3, o + 16);
+     }},
+    {"rectangle", [](Canvas& c, int o) { c.Rectangle(o - 4, o + 2, o + 6, o + 14); }},
+    {"ellipse left", [](Canvas& c, int o) { c.Ellipse(o - 7, o + 1, o + 8, o + 12); }},
+    {"ellipse over all", [](Canvas& c, int o) { c.Ellipse(o - 9, o - 5, o + 17, o + 16); }},
+};
+
 // A shape cut by the bitmap's edges shows exactly the part that lies inside.
 TEST(ClippingTest, ShowsThePartInsideTheBitmap) {
-    const std::vector<std::pair<const char*, std::function<void(Canvas&, int)>>> shapes = {
-        {"shallow line",
-         [](Canvas& c, int o) {
-             c.MoveTo(o - 7, o - 2);
-             c.LineTo(o + 15, o + 8);
-         }},
-        {"steep line",
-         [](Canvas& c, int o) {
-             c.MoveTo(o + 12, o - 6);
-             c.LineTo(o + 3, o + 16);
-         }},
-        {"rectangle", [](Canvas& c, int o) { c.Rectangle(o - 4, o + 2, o + 6, o + 14); }},
-        {"ellipse left", [](Canvas& c, int o) { c.Ellipse(o - 7, o + 1, o + 8, o + 12); }},
-        {"ellipse over all", [](Canvas& c, int o) { c.Ellipse(o - 9, o - 5, o + 17, o + 16); }},
-    };
     constexpr int kOffset = 10;
-    for (const auto& [name, draw] : shapes) {
+    for (const auto& [name, draw] : kCutShapes) {
         SCOPED_TRACE(name);
         Drawing whole(30, 30);
         draw(whole.canvas, kOffset);
@@ -323,6 +326,42 @@ TEST(ClippingTest, ShowsThePartInsideTheBitmap) {
         EXPECT_EQ(clipped.Art(),
                   AsciiArt(whole.bitmap, kOffset, kOffset, kOffset + 10, kOffset + 10, kLegend));
     }
+}
+
+// A window repaints only the boxes the canvas reports, so every changed pixel must lie in one,
+// and a box never reaches outside the bitmap.
+TEST(ChangeObserverTest, ReportsABoxOverEveryChangedPixel) {
+    for (const auto& [name, draw] : kCutShapes) {
+        SCOPED_TRACE(name);
+        Drawing drawing(10, 10);
+        std::vector<PixelRect> boxes;
+        drawing.canvas.SetChangeObserver([&](const PixelRect& box) { boxes.push_back(box); });
+        const Bitmap before = drawing.bitmap;
+        draw(drawing.canvas, 2);
+        ASSERT_FALSE(boxes.empty());
+        for (const PixelRect& box : boxes) {
+            EXPECT_TRUE(box.left >= 0 && box.top >= 0 && box.right <= 10 && box.bottom <= 10 &&
+                        box.left < box.right && box.top < box.bottom);
+        }
+        for (int y = 0; y < 10; ++y) {
+            for (int x = 0; x < 10; ++x) {
+                if (drawing.bitmap.Pixel(x, y) == before.Pixel(x, y)) {
+                    continue;
+                }
+                const bool covered = std::any_of(boxes.begin(), boxes.end(), [&](const auto& b) {
+                    return x >= b.left && x < b.right && y >= b.top && y < b.bottom;
+                });
+                EXPECT_TRUE(covered) << "pixel " << x << ", " << y;
+            }
+        }
+    }
+    Drawing outside(10, 10);
+    int calls = 0;
+    outside.canvas.SetChangeObserver([&](const PixelRect&) { ++calls; });
+    outside.canvas.Rectangle(20, 20, 30, 30);
+    outside.canvas.MoveTo(3, 3);
+    outside.canvas.LineTo(3, 3);
+    EXPECT_EQ(calls, 0) << "nothing drawn, nothing to repaint";
 }
 
 TEST(ClippingTest, ExtremeCoordinatesDrawOnlyWhatFallsInside) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <utility>
+
 #include "platform/bitmap.h"
 #include "platform/color.h"
 
@@ -9,6 +13,15 @@ struct Point {
     int x = 0;
     int y = 0;
     friend constexpr bool operator==(Point, Point) = default;
+};
+
+// The pixels x = left..right - 1, y = top..bottom - 1.
+struct PixelRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    friend constexpr bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
 // Drawing on a Bitmap with the pixel rules of the old toolkit's canvas. The pen is always one
@@ -33,6 +46,12 @@ class Canvas {
 
     void MoveTo(int x, int y) { position_ = {x, y}; }
 
+    // Called after every drawing call that may have changed pixels, with a box (clipped to the
+    // bitmap, never empty) that holds every pixel it changed, so that a window showing the
+    // bitmap repaints only that part.
+    using ChangeObserver = std::function<void(const PixelRect&)>;
+    void SetChangeObserver(ChangeObserver observer) { changeObserver_ = std::move(observer); }
+
     // A line from the pen position to (x, y), which becomes the new pen position. It covers
     // its start and one pixel per step along its longer axis, but not (x, y) itself, so a
     // line to the same point draws nothing and the lines of a polyline meet without overlap.
@@ -53,10 +72,14 @@ class Canvas {
     void Ellipse(int left, int top, int right, int bottom);
 
   private:
+    void NotifyChanged(std::int64_t left, std::int64_t top, std::int64_t right,
+                       std::int64_t bottom) const;
+
     Bitmap& bitmap_;
     Color penColor_{0x000000u};    // black
     Color brushColor_{0xFFFFFFu};  // white
     Point position_;
+    ChangeObserver changeObserver_;
 };
 
 }  // namespace zeltrin::platform

@@ -1,0 +1,26 @@
+// Zeltrin: five in a row against the computer, against a friend, or watching the computer play
+// itself.
+
+#include <QApplication>
+
+#include "app_icon.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/drive_mapping.h"
+#include "ui/main_window.h"
+#include "ui/settings_window.h"
+
+int main(int argc, char* argv[]) {
+    // The program takes no arguments: Qt sees only the program's name, so nothing on the
+    // command line changes what it does.
+    int qtArgc = 1;
+    char* qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
+    QApplication qtApplication(qtArgc, qtArgv);
+    QApplication::setWindowIcon(zeltrin::AppIcon());
+
+    zeltrin::platform::StandardDialogs dialogs;
+    zeltrin::platform::Application application(QStringLiteral("Zeltrin"), dialogs);
+    zeltrin::TOkno1 okno1(application, zeltrin::platform::DriveMapping::ForThisSystem());
+    zeltrin::TOkno2 okno2(okno1);
+    return application.Run();
+}

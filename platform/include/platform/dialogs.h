@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "platform/color.h"
+
+class QWidget;
+
+namespace zeltrin::platform {
+
+// The program's modal boxes and dialogs. Each blocks until the player closes it. None of them
+// is a form of the program: opening and closing one activates nothing. Tests put a recording
+// implementation in place of the real one.
+class Dialogs {
+  public:
+    virtual ~Dialogs() = default;
+
+    // An information box with one "OK" button.
+    virtual void ShowInformation(QWidget* owner, const QString& title, const QString& text) = 0;
+    // An error box with one "OK" button.
+    virtual void ShowError(QWidget* owner, const QString& title, const QString& text) = 0;
+    // The colour dialog with the colour preselected: the chosen colour, or nothing when the
+    // player cancels.
+    virtual std::optional<Color> ChooseColor(QWidget* owner, Color initial) = 0;
+};
+
+// The real boxes and dialogs, on Qt's standard ones.
+class StandardDialogs final : public Dialogs {
+  public:
+    void ShowInformation(QWidget* owner, const QString& title, const QString& text) override;
+    void ShowError(QWidget* owner, const QString& title, const QString& text) override;
+    std::optional<Color> ChooseColor(QWidget* owner, Color initial) override;
+};
+
+}  // namespace zeltrin::platform

@@ -1,0 +1,232 @@
+#include "platform/form.h"
+
+#include <QCloseEvent>
+#include <QDebug>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+
+#include "platform/fonts.h"
+#include "platform/qt_color.h"
+
+namespace zeltrin::platform {
+
+namespace {
+
+QString TextOf(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& exception) {
+        return QString::fromUtf8(exception.what());
+    } catch (...) {
+        return QStringLiteral("?");
+    }
+}
+
+}  // namespace
+
+void ReportWithoutForm(std::exception_ptr error) noexcept {
+    try {
+        qWarning().noquote() << "A control outside every window failed:" << TextOf(error);
+    } catch (...) {
+    }
+}
+
+Form::Form(Application& application, TitleButtons titleButtons)
+    : application_(application),
+      client_(new QWidget),
+      backgroundColor_(kButtonFace),
+      fontColor_(kWindowText) {
+    setWindowFlags(titleButtons == TitleButtons::kNone
+                       ? Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                       : Qt::Window);
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    setWidgetResizable(false);
+    setWidget(client_);
+    viewport()->setBackgroundRole(QPalette::Window);
+    viewport()->setAutoFillBackground(true);
+    client_->setAutoFillBackground(false);
+    client_->installEventFilter(this);
+    setFont(WindowFont());
+    SetBackgroundColor(backgroundColor_);
+    SetFontColor(fontColor_);
+    application_.Register(*this);
+}
+
+Form::~Form() {
+    application_.Unregister(*this);
+}
+
+Form* Form::Of(const QObject* object) {
+    for (const QObject* at = object; at != nullptr; at = at->parent()) {
+        if (at->isWidgetType()) {
+            return dynamic_cast<Form*>(static_cast<const QWidget*>(at)->window());
+        }
+    }
+    return nullptr;
+}
+
+void Form::RunActivation() {
+    if (onActivate_) {
+        application_.Guard(onActivate_);
+    }
+}
+
+void Form::Show() {
+    if (!isVisible()) {
+        show();
+    }
+    raise();
+    activateWindow();
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        FocusFirstControl();
+    }
+    application_.Activate(*this);
+}
+
+void Form::Hide() {
+    if (isHidden()) {
+        return;
+    }
+    hide();
+    application_.FormHidden(*this);
+}
+
+void Form::SetClientSize(int width, int height) {
+    wantedOuterSize_.reset();
+    resize(std::max(width, 0), std::max(height, 0));
+}
+
+void Form::SetOuterPosition(int left, int top) {
+    // Qt places a window by its outer frame.
+    move(left, top);
+}
+
+void Form::SetOuterSize(int width, int height) {
+    wantedOuterSize_ = QSize(width, height);
+    ApplyWantedOuterSize();
+}
+
+QMargins Form::FrameMargins() const {
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                    outer.right() - inner.right(), outer.bottom() - inner.bottom());
+}
+
+void Form::ApplyWantedOuterSize() {
+    marginsApplied_ = FrameMargins();
+    const QSize outer = *wantedOuterSize_;
+    resize(std::max(outer.width() - marginsApplied_.left() - marginsApplied_.right(), 0),
+           std::max(outer.height() - marginsApplied_.top() - marginsApplied_.bottom(), 0));
+}
+
+void Form::SetBackgroundColor(Color color) {
+    backgroundColor_ = color;
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, ToQColor(color));
+    setPalette(colours);
+}
+
+void Form::SetFontColor(Color color) {
+    fontColor_ = color;
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, ToQColor(color));
+    setPalette(colours);
+}
+
+void Form::KeepOnScreen() {
+    const QRect outer = frameGeometry();
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (std::any_of(screens.begin(), screens.end(),
+                    [&](const QScreen* screen) { return screen->geometry().intersects(outer); })) {
+        return;
+    }
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary == nullptr) {
+        return;
+    }
+    const QRect area = primary->availableGeometry();
+    move(area.left() + std::max(0, (area.width() - outer.width()) / 2),
+         area.top() + std::max(0, (area.height() - outer.height()) / 2));
+}
+
+bool Form::event(QEvent* event) {
+    const bool handled = QScrollArea::event(event);
+    switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+            // The window system may add the frame only now; the stored outer size meant it.
+            if (wantedOuterSize_ && FrameMargins() != marginsApplied_) {
+                ApplyWantedOuterSize();
+                wantedOuterSize_.reset();
+            }
+            break;
+        default:
+            break;
+    }
+    return handled;
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::ChildAdded:
+            if (watched == client_) {
+                static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
+            }
+            UpdateScrollRange();
+            break;
+        case QEvent::ChildRemoved:
+            UpdateScrollRange();
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+            if (watched != client_) {
+                UpdateScrollRange();
+            }
+            break;
+        default:
+            break;
+    }
+    return QScrollArea::eventFilter(watched, event);
+}
+
+void Form::UpdateScrollRange() {
+    // The client widget is exactly as large as its controls reach; the scroll area shows scroll
+    // bars where it is larger than the visible part, and the window's own background elsewhere.
+    QRect extent;
+    for (const QWidget* control : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!control->isHidden()) {
+            extent |= control->geometry();
+        }
+    }
+    client_->resize(std::max(extent.right() + 1, 0), std::max(extent.bottom() + 1, 0));
+}
+
+void Form::FocusFirstControl() {
+    for (QWidget* at = client_->nextInFocusChain(); at != client_ && at != nullptr;
+         at = at->nextInFocusChain()) {
+        if (client_->isAncestorOf(at) && (at->focusPolicy() & Qt::TabFocus) != 0 &&
+            at->isEnabled() && at->isVisibleTo(this)) {
+            at->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    if (application_.MainForm() != this) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    application_.MainFormClosed();
+}
+
+}  // namespace zeltrin::platform

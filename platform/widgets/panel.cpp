@@ -1,0 +1,30 @@
+#include "platform/panel.h"
+
+#include "platform/qt_color.h"
+
+namespace zeltrin::platform {
+
+Panel::Panel(QWidget* parent, const QString& caption, Color color)
+    : QLabel(caption, parent), color_(color), fontColor_(kWindowText) {
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignCenter);
+    setAutoFillBackground(true);
+    SetColor(color);
+    SetFontColor(fontColor_);
+}
+
+void Panel::SetColor(Color color) {
+    color_ = color;
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, ToQColor(color));
+    setPalette(colours);
+}
+
+void Panel::SetFontColor(Color color) {
+    fontColor_ = color;
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, ToQColor(color));
+    setPalette(colours);
+}
+
+}  // namespace zeltrin::platform

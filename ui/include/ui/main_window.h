@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QCheckBox>
+#include <array>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "engine/game_control.h"
+#include "engine/game_engine.h"
+#include "platform/button.h"
+#include "platform/drive_mapping.h"
+#include "platform/form.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/memo.h"
+#include "platform/timer.h"
+#include "settings/settings.h"
+#include "ui/board_drawing.h"
+
+namespace zeltrin {
+
+class TOkno2;
+
+// The main window: the board with its coordinate labels, the buttons "Nová Hra", "Nastavení"
+// and "Konec", and the move list. It owns the game and the settings for the whole run.
+//
+// Its activation is the new-game routine: every activation that is not skipped lays the window
+// out for the current settings, stops the blinking and starts a new game on an empty board. The
+// first one also loads the settings and shows a one-time notice. Three hidden check boxes are
+// its flags: Byl (the settings are loaded), Byl2 (the notice was shown) and Byl3 (skip the next
+// activation, so that leaving the settings window with "Storno" keeps the game).
+class TOkno1 final : public platform::Form, private MoveListener {
+  public:
+    static constexpr int kBlinkIntervalMs = 200;
+    // The one-time greeting over the first empty board.
+    static constexpr std::string_view kNoticeTitle = "Information";
+    static constexpr std::string_view kNoticeText =
+        "Vítejte ve hře Zeltrin: kdo první složí pět v řadě, vyhrává.";
+
+    TOkno1(platform::Application& application, platform::DriveMapping drives);
+    ~TOkno1() override;
+
+    // The settings window, created right after this one. Must be called before the window is
+    // first shown; the settings window must live as long as this one.
+    void AttachSettingsWindow(TOkno2& settingsWindow) { settingsWindow_ = &settingsWindow; }
+
+    // The new-game routine, run at every activation and by "Nová Hra".
+    void FormActivate();
+    // Once, at the first activation: the defaults, the first layout, then the settings file.
+    void Load();
+
+    void PoleMouseDown(int x, int y);
+    void NovaHraClick();
+    void NastavClick();
+    void KonecClick();
+    void BlikacTimer();
+
+    Settings& GetSettings() { return settings_; }
+    const Settings& GetSettings() const { return settings_; }
+    const GameEngine& Engine() const { return engine_; }
+    const BoardDrawing* Drawing() const { return drawing_ ? &*drawing_ : nullptr; }
+
+    // Column labels "A".."Z" (A1..Z1) and row labels "1".."26" (A2..Z2), by number 1..26.
+    platform::Label& ColumnLabel(int column) { return *columnLabels_[column - 1]; }
+    platform::Label& RowLabel(int row) { return *rowLabels_[row - 1]; }
+
+    // The controls, as the window was designed.
+    platform::Image Pole;
+    platform::Button NovaHra;
+    platform::Button Konec;
+    platform::Memo Tahy;
+    platform::Timer Blikac;
+    platform::Button Nastav;
+    QCheckBox Byl;
+    QCheckBox Byl2;
+    QCheckBox Byl3;
+
+  private:
+    // What a move does outside the engine's tables.
+    void Oznac(int column, int row, Side side) override;
+    void AppendMoveLine(std::string_view line) override;
+    void ClearMoveList() override;
+    void StartBlinking() override;
+
+    void LayOutFirstTime();
+    void LayOutForBoard();
+    // The settings both windows hold themselves (colours, places, sizes, the move list shown),
+    // copied into the record, and back from it.
+    void CaptureWindowSettings();
+    void ApplyWindowSettings();
+
+    platform::DriveMapping drives_;
+    TOkno2* settingsWindow_ = nullptr;
+    std::array<std::unique_ptr<platform::Label>, kMaxBoardSize> columnLabels_;
+    std::array<std::unique_ptr<platform::Label>, kMaxBoardSize> rowLabels_;
+
+    Settings settings_;
+    GameEngine engine_;
+    GameControl control_;
+    std::optional<BoardDrawing> drawing_;
+};
+
+}  // namespace zeltrin

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "platform/button.h"
+#include "platform/color_panel.h"
+#include "platform/form.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/panel.h"
+#include "platform/spin_edit.h"
+#include "platform/track_bar.h"
+#include "settings/settings.h"
+
+namespace zeltrin {
+
+class TOkno1;
+
+// What the aggressiveness levels 1..16 mean to the player (entry 0 is unused).
+inline constexpr std::array<std::string_view, 17> AggressivenessTexts{
+    "",
+    "stoprocentní obrana",
+    "velice silná obrana",
+    "intenzivní obrana",
+    "přiměřená kombinace (doporučeno)",
+    "výce obrana než útok",
+    "výce obrana než útok",
+    "opatrnosti není nikdy na zbyt",
+    "dvakrát měř, jdnou řež",
+    "opatrný útok",
+    "hlavní je útok",
+    "silný útok",
+    "intenzivní útok",
+    "intenzivní útok",
+    "jako tank, dkokuď to jde, tak jede",
+    "útok s minimální obranou",
+    "stoprocentní útok (nulová obtížnost)",
+};
+
+// The settings window: sizes, colours (with a sample of the main window's letters and previews
+// of a cell, a cross and a circle), aggressiveness, the kind of game, the move list and where
+// the settings are stored. It edits copies: every activation fills the controls from the
+// settings, "OK" copies them back and lets the main window start a new game, "Storno" changes
+// nothing and lets the main window keep its game. The storage choice is the exception:
+// activation leaves it as the player or the settings file last set it.
+class TOkno2 final : public platform::Form {
+  public:
+    // Registers itself with the main window, which must outlive it.
+    explicit TOkno2(TOkno1& mainWindow);
+    ~TOkno2() override;
+
+    void FormActivate();
+    void OKClick();
+    void StornoClick();
+
+    // The previews of a cell, a cross and a circle.
+    void Pola();
+    void Kris();
+    void Kola();
+
+    void VelPoChange();
+    void VelKrChange();
+    void VelKoChange();
+    void ObtiznostTChange();
+    void ObtiznostSChange();
+    void PozadUClick();
+    void TextyClick();
+    void PolPoClick();
+    void PolCaClick();
+    void XXXClick();
+    void OOOClick();
+
+    // What the main window does to this one while it loads and saves the settings.
+    void LayOutFirstTime();
+    void SelectStorage(SettingsLocation location);
+    void SetStorageHint(const std::string& hint);
+
+    // The controls, as the window was designed, parents before their children.
+    platform::Button OK;
+    platform::Button Storno;
+    QGroupBox Utocivost;
+    platform::Label ObtiznostL;
+    platform::TrackBar ObtiznostT;
+    platform::SpinEdit ObtiznostS;
+    QGroupBox Barvy;
+    QGroupBox XX;
+    platform::Image Krize;
+    platform::SpinEdit VelKr;
+    platform::ColorPanel XXX;
+    QGroupBox OO;
+    platform::Image Koloa;
+    platform::SpinEdit VelKo;
+    platform::ColorPanel OOO;
+    QGroupBox Polko;
+    platform::Image Policko;
+    platform::SpinEdit VelPo;
+    platform::ColorPanel PolPo;
+    platform::ColorPanel PolCa;
+    platform::SpinEdit Poli;
+    QGroupBox Pozadi;
+    platform::ColorPanel PozadU;
+    platform::ColorPanel Texty;
+    platform::Panel Ukazka;
+    QGroupBox Tip;
+    QRadioButton Sami;
+    QRadioButton Dvai;
+    QRadioButton Pci;
+    QCheckBox ZTahy;
+    QGroupBox KaNasta;
+    QRadioButton NaC;
+    QRadioButton AktAdr;
+    QRadioButton Nika;
+
+    // The colour dialogs, one for each colour panel.
+    platform::ColorDialog PozadUC;
+    platform::ColorDialog TextyC;
+    platform::ColorDialog PolPoC;
+    platform::ColorDialog PolCaC;
+    platform::ColorDialog XXXC;
+    platform::ColorDialog OOOC;
+
+  private:
+    // The panel takes the colour its dialog confirmed; false when the player cancelled.
+    static bool ChooseColor(platform::ColorPanel& panel, platform::ColorDialog& dialog);
+    void ShowAggressivenessText(int level);
+    // Starts drawing a preview: a cell of the preview size, framed in the grid colour.
+    platform::Canvas& BeginPreview(platform::Image& image);
+
+    TOkno1& mainWindow_;
+};
+
+}  // namespace zeltrin

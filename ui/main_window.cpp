@@ -1,0 +1,224 @@
+#include "ui/main_window.h"
+
+#include <QString>
+
+#include "platform/in_out_error.h"
+#include "settings/settings_file.h"
+#include "ui/settings_window.h"
+
+namespace zeltrin {
+
+namespace {
+
+// The board's bitmap covers the largest board at the largest cell size.
+static_assert(kBoardBitmapSize == kBoardSizeRange.max * kCellSizeRange.max + 1);
+
+// Where the buttons and the move list stand as designed; only their left follows the board.
+constexpr int kNovaHraTop = 8;
+constexpr int kNastavTop = 40;
+constexpr int kKonecTop = 72;
+constexpr int kTahyTop = 102;
+constexpr int kDesignColumnLeft = 376;
+// The move list ends level with the bottom of a default board (19 cells of 18 pixels).
+constexpr int kMoveListBottom = 342;
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+TOkno1::TOkno1(platform::Application& application, platform::DriveMapping drives)
+    : Form(application, TitleButtons::kStandard),
+      Pole(Client()),
+      NovaHra(Client(), QStringLiteral("Nová Hra")),
+      Konec(Client(), QStringLiteral("Konec")),
+      Tahy(Client()),
+      Blikac(this, kBlinkIntervalMs),
+      Nastav(Client(), QStringLiteral("Nastavení")),
+      Byl(Client()),
+      Byl2(Client()),
+      Byl3(Client()),
+      drives_(std::move(drives)),
+      engine_(*this),
+      control_(engine_) {
+    setWindowTitle(QStringLiteral("Zeltrin"));
+    SetOuterPosition(187, 144);
+    SetOuterSize(466, 400);
+
+    Pole.setGeometry(1, 0, 105, 105);
+    NovaHra.setGeometry(kDesignColumnLeft, kNovaHraTop, 75, 25);
+    Konec.setGeometry(kDesignColumnLeft, kKonecTop, 75, 25);
+    Tahy.setGeometry(kDesignColumnLeft, kTahyTop, 73, 260);
+    Nastav.setGeometry(kDesignColumnLeft, kNastavTop, 75, 25);
+    for (QCheckBox* flag : {&Byl, &Byl2, &Byl3}) {
+        flag->setGeometry(88, 8, 17, 17);
+        flag->hide();
+    }
+    for (int i = 1; i <= kMaxBoardSize; ++i) {
+        columnLabels_[i - 1] = std::make_unique<platform::Label>(Client(), QChar('A' + i - 1));
+        rowLabels_[i - 1] = std::make_unique<platform::Label>(Client(), QString::number(i));
+        columnLabels_[i - 1]->hide();
+        rowLabels_[i - 1]->hide();
+    }
+    QWidget* const tabOrder[] = {&NovaHra, &Konec, &Tahy, &Nastav, &Byl, &Byl2, &Byl3};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i) {
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    }
+
+    Pole.SetOnMouseDown([this](Qt::MouseButton, int x, int y) { PoleMouseDown(x, y); });
+    NovaHra.SetOnClick([this] { NovaHraClick(); });
+    Nastav.SetOnClick([this] { NastavClick(); });
+    Konec.SetOnClick([this] { KonecClick(); });
+    Blikac.SetOnTimer([this] { BlikacTimer(); });
+    SetOnActivate([this] { FormActivate(); });
+}
+
+TOkno1::~TOkno1() = default;
+
+void TOkno1::FormActivate() {
+    if (!Byl3.isChecked()) {
+        if (!Byl.isChecked()) {
+            Load();
+        }
+        LayOutForBoard();
+        Blikac.SetEnabled(false);
+        engine_.ResetTables(settings_.BoardSize);
+        drawing_->DrawEmptyBoard();
+        if (!Byl2.isChecked()) {
+            App().GetDialogs().ShowInformation(this, Text(kNoticeTitle), Text(kNoticeText));
+        }
+        Byl2.setChecked(true);
+    }
+    Byl3.setChecked(false);
+}
+
+void TOkno1::Load() {
+    Byl.setChecked(true);
+    settings_ = Settings{};
+    LayOutFirstTime();
+    // A file that ends early or fails part-way leaves the windows as they are now.
+    CaptureWindowSettings();
+    try {
+        LoadSettings(settings_, drives_);
+    } catch (...) {
+        settingsWindow_->SelectStorage(static_cast<SettingsLocation>(settings_.SettingsLocation));
+        ApplyWindowSettings();
+        throw;
+    }
+    settingsWindow_->SelectStorage(static_cast<SettingsLocation>(settings_.SettingsLocation));
+    if (settings_.SettingsLocation != kNowhere) {
+        ApplyWindowSettings();
+    }
+}
+
+void TOkno1::LayOutFirstTime() {
+    Pole.resize(kBoardBitmapSize, kBoardBitmapSize);
+    Tahy.resize(Tahy.width(), kMoveListBottom + Settings::BoardTop - Tahy.y());
+    // The first drawing creates the board's bitmap at the image's size, once for the whole run.
+    platform::Canvas& canvas = Pole.GetCanvas();
+    canvas.MoveTo(0, 0);
+    canvas.LineTo(1, 1);
+    drawing_.emplace(canvas, settings_);
+    SetClientSize(Tahy.x() + Tahy.width() + 10, Tahy.y() + Tahy.height() + 10);
+    settingsWindow_->LayOutFirstTime();
+}
+
+void TOkno1::LayOutForBoard() {
+    const int n = settings_.BoardSize;
+    const int s = settings_.CellSize;
+    Pole.setGeometry(Settings::BoardLeft, Settings::BoardTop, n * s + 1, n * s + 1);
+    const int columnLeft = n * s + Settings::BoardLeft + 15;
+    Tahy.move(columnLeft, kTahyTop);
+    NovaHra.move(columnLeft, kNovaHraTop);
+    Nastav.move(columnLeft, kNastavTop);
+    Konec.move(columnLeft, kKonecTop);
+    for (int i = 1; i <= n; ++i) {
+        platform::Label& column = ColumnLabel(i);
+        column.move(Settings::BoardLeft + (i - 1) * s + s / 2 - column.width() / 2,
+                    Settings::BoardTop - column.height() - Settings::ColumnLabelGap);
+        column.show();
+        platform::Label& row = RowLabel(i);
+        row.move(Settings::BoardLeft - row.width() - Settings::RowLabelGap,
+                 Settings::BoardTop + (i - 1) * s + s / 2 - row.height() / 2);
+        row.show();
+    }
+    for (int i = n + 1; i <= kMaxBoardSize; ++i) {
+        ColumnLabel(i).hide();
+        RowLabel(i).hide();
+    }
+}
+
+void TOkno1::CaptureWindowSettings() {
+    settings_.MainWindowColor = BackgroundColor();
+    settings_.MainWindowFontColor = FontColor();
+    const QRect outer = OuterBounds();
+    settings_.MainWindowLeft = outer.left();
+    settings_.MainWindowTop = outer.top();
+    settings_.MainWindowHeight = outer.height();
+    settings_.MainWindowWidth = outer.width();
+    const QRect settingsOuter = settingsWindow_->OuterBounds();
+    settings_.SettingsWindowLeft = settingsOuter.left();
+    settings_.SettingsWindowTop = settingsOuter.top();
+    settings_.SettingsWindowClientHeight = settingsWindow_->ClientHeight();
+    settings_.SettingsWindowClientWidth = settingsWindow_->ClientWidth();
+    settings_.MoveListVisible = !Tahy.isHidden();
+}
+
+void TOkno1::ApplyWindowSettings() {
+    SetBackgroundColor(settings_.MainWindowColor);
+    SetFontColor(settings_.MainWindowFontColor);
+    SetOuterPosition(settings_.MainWindowLeft, settings_.MainWindowTop);
+    SetOuterSize(settings_.MainWindowWidth, settings_.MainWindowHeight);
+    KeepOnScreen();
+    settingsWindow_->SetOuterPosition(settings_.SettingsWindowLeft, settings_.SettingsWindowTop);
+    settingsWindow_->SetClientSize(settings_.SettingsWindowClientWidth,
+                                   settings_.SettingsWindowClientHeight);
+    settingsWindow_->KeepOnScreen();
+    Tahy.setVisible(settings_.MoveListVisible);
+}
+
+void TOkno1::PoleMouseDown(int x, int y) {
+    control_.PressAt(static_cast<GameKind>(settings_.GameMode), settings_.Aggressiveness,
+                     settings_.CellSize, x, y);
+}
+
+void TOkno1::NovaHraClick() {
+    FormActivate();
+    if (settings_.GameMode == kComputerAlone) {
+        control_.PlayComputerAloneGame(settings_.Aggressiveness);
+    }
+}
+
+void TOkno1::NastavClick() {
+    settingsWindow_->SetStorageHint(CurrentDirectoryHint(drives_));
+    settingsWindow_->Show();
+}
+
+void TOkno1::KonecClick() {
+    CaptureWindowSettings();
+    SaveSettings(settings_, drives_);
+    Close();
+}
+
+void TOkno1::BlikacTimer() {
+    drawing_->BlikacTimer(engine_);
+}
+
+void TOkno1::Oznac(int column, int row, Side side) {
+    drawing_->Oznac(column, row, side);
+}
+
+void TOkno1::AppendMoveLine(std::string_view line) {
+    Tahy.Append(Text(line));
+}
+
+void TOkno1::ClearMoveList() {
+    Tahy.Clear();
+}
+
+void TOkno1::StartBlinking() {
+    Blikac.SetEnabled(true);
+}
+
+}  // namespace zeltrin

@@ -1,0 +1,349 @@
+#include "ui/settings_window.h"
+
+#include "ui/main_window.h"
+
+namespace zeltrin {
+
+namespace {
+
+constexpr platform::Color kSilver{0xC0C0C0u};
+constexpr platform::Color kBlack{0x000000u};
+constexpr platform::Color kWhite{0xFFFFFFu};
+constexpr platform::Color kRed{0x0000FFu};
+constexpr platform::Color kGreen{0x008000u};
+
+// The designed aggressiveness, on both of its controls until the first activation.
+constexpr int kDesignAggressiveness = 12;
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void Place(QWidget& control, int left, int top, int width, int height) {
+    control.setGeometry(left, top, width, height);
+}
+
+void Place(QWidget& control, int left, int top, int width, int height, const char* hint) {
+    Place(control, left, top, width, height);
+    control.setToolTip(QString::fromUtf8(hint));
+}
+
+}  // namespace
+
+TOkno2::TOkno2(TOkno1& mainWindow)
+    : Form(mainWindow.App(), TitleButtons::kNone),
+      OK(Client(), QStringLiteral("OK")),
+      Storno(Client(), QStringLiteral("Storno")),
+      Utocivost(QStringLiteral(" Útočnost "), Client()),
+      ObtiznostL(&Utocivost, QStringLiteral("pro ty nejgeniálnější")),
+      ObtiznostT(&Utocivost, 1, 16, kDesignAggressiveness),
+      ObtiznostS(&Utocivost, 1, 16, kDesignAggressiveness),
+      Barvy(QStringLiteral(" Barvy a velikosti "), Client()),
+      XX(QStringLiteral(" Křížek "), &Barvy),
+      Krize(&XX),
+      VelKr(&XX, kMarginRange.min, kMarginRange.max, 1),
+      XXX(&XX, kRed),
+      OO(QStringLiteral(" Kolečko "), &Barvy),
+      Koloa(&OO),
+      VelKo(&OO, kMarginRange.min, kMarginRange.max, 1),
+      OOO(&OO, kGreen),
+      Polko(QStringLiteral(" Políčko "), &Barvy),
+      Policko(&Polko),
+      VelPo(&Polko, kCellSizeRange.min, kCellSizeRange.max, 18),
+      PolPo(&Polko, kWhite),
+      PolCa(&Polko, kBlack),
+      Poli(&Polko, kBoardSizeRange.min, kBoardSizeRange.max, 19),
+      Pozadi(QStringLiteral(" Pozadí "), &Barvy),
+      PozadU(&Pozadi, kSilver),
+      Texty(&Pozadi, kBlack),
+      Ukazka(&Pozadi, QStringLiteral("A  B  C  D  E"), kSilver),
+      Tip(QStringLiteral(" Typ hry "), Client()),
+      Sami(QStringLiteral("Proti počítači"), &Tip),
+      Dvai(QStringLiteral("S jiným hráčm"), &Tip),
+      Pci(QStringLiteral("Počítač sám"), &Tip),
+      ZTahy(QStringLiteral("Vypisovat tahy"), &Tip),
+      KaNasta(QStringLiteral("Kam ukládat nastavení"), Client()),
+      NaC(QStringLiteral("C:\\ZELTRIN.INI"), &KaNasta),
+      AktAdr(QStringLiteral("Do aktuálního adresáře"), &KaNasta),
+      Nika(QStringLiteral("Nikam"), &KaNasta),
+      PozadUC(this, kSilver),
+      TextyC(this, kBlack),
+      PolPoC(this, kWhite),
+      PolCaC(this, kBlack),
+      XXXC(this, kRed),
+      OOOC(this, kGreen),
+      mainWindow_(mainWindow) {
+    setWindowTitle(QStringLiteral("Nastavení"));
+    SetOuterPosition(298, 97);
+    SetOuterSize(217, 411);
+
+    Place(OK, 16, 353, 75, 25);
+    Place(Storno, 120, 353, 75, 25);
+    Place(Utocivost, 4, 157, 201, 70);
+    Place(ObtiznostL, 2, 15, 197, 13);
+    ObtiznostL.SetAutoSize(false);
+    ObtiznostL.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Place(ObtiznostT, 50, 32, 143, 33);
+    Place(ObtiznostS, 10, 32, 41, 22);
+    Place(Barvy, 4, 0, 201, 154);
+    Place(XX, 8, 82, 89, 65);
+    Place(Krize, 8, 16, 30, 30);
+    Place(VelKr, 42, 16, 42, 22);
+    Place(XXX, 46, 42, 35, 15, "Barva křížku");
+    Place(OO, 104, 82, 89, 65);
+    Place(Koloa, 8, 16, 30, 30);
+    Place(VelKo, 42, 16, 42, 22);
+    Place(OOO, 46, 42, 35, 15, "Barva kolečka");
+    Place(Polko, 104, 13, 89, 65);
+    Place(Policko, 7, 14, 30, 30);
+    Place(VelPo, 42, 14, 42, 22, "Velikost políčka");
+    Place(PolPo, 7, 46, 15, 15, "Barva pozadí");
+    Place(PolCa, 24, 46, 15, 15, "Barva čáry");
+    Place(Poli, 42, 38, 42, 22, "Počet políček");
+    Place(Pozadi, 8, 13, 89, 65);
+    Place(PozadU, 6, 42, 33, 15, "Barva pozadí");
+    Place(Texty, 48, 42, 33, 15, "Barva textu");
+    Place(Ukazka, 2, 15, 85, 23, "Barva pozadí");
+    Place(Tip, 4, 229, 201, 58);
+    Place(Sami, 8, 16, 89, 17);
+    Place(Dvai, 8, 34, 89, 17);
+    Place(Pci, 104, 16, 89, 17);
+    Place(ZTahy, 104, 34, 89, 17);
+    Place(KaNasta, 4, 290, 201, 55);
+    Place(NaC, 6, 16, 107, 17);
+    Place(AktAdr, 6, 34, 139, 17);
+    Place(Nika, 126, 16, 67, 17);
+    Sami.setChecked(true);
+    ZTahy.setChecked(true);
+    Nika.setChecked(true);
+
+    // The keyboard order, parent by parent as designed.
+    QWidget* const tabOrder[] = {&OK,  &Storno, &ObtiznostT, &ObtiznostS, &VelKr, &VelKo,
+                                 &VelPo, &Poli,  &Sami,       &Dvai,       &Pci,   &ZTahy,
+                                 &NaC,   &AktAdr, &Nika};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i) {
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    }
+
+    OK.SetOnClick([this] { OKClick(); });
+    Storno.SetOnClick([this] { StornoClick(); });
+    ObtiznostT.SetOnChange([this] { ObtiznostTChange(); });
+    ObtiznostS.SetOnChange([this] { ObtiznostSChange(); });
+    VelKr.SetOnChange([this] { VelKrChange(); });
+    VelKo.SetOnChange([this] { VelKoChange(); });
+    VelPo.SetOnChange([this] { VelPoChange(); });
+    // The board size shares the circle's handler, so it redraws the circle preview.
+    Poli.SetOnChange([this] { VelKoChange(); });
+    PozadU.SetOnClick([this] { PozadUClick(); });
+    Texty.SetOnClick([this] { TextyClick(); });
+    PolPo.SetOnClick([this] { PolPoClick(); });
+    PolCa.SetOnClick([this] { PolCaClick(); });
+    XXX.SetOnClick([this] { XXXClick(); });
+    OOO.SetOnClick([this] { OOOClick(); });
+    SetOnActivate([this] { FormActivate(); });
+
+    mainWindow_.AttachSettingsWindow(*this);
+}
+
+TOkno2::~TOkno2() = default;
+
+void TOkno2::FormActivate() {
+    const Settings& settings = mainWindow_.GetSettings();
+    // Showing the largest cell first makes the first drawing create the previews' bitmaps at
+    // the largest size any cell can need.
+    VelPo.SetValue(kCellSizeRange.max);
+    VelKr.SetValue(settings.CrossMargin);
+    VelKo.SetValue(settings.CircleMargin);
+    Poli.SetValue(settings.BoardSize);
+    PozadU.SetColor(mainWindow_.BackgroundColor());
+    PozadUC.SetColor(mainWindow_.BackgroundColor());
+    Texty.SetColor(mainWindow_.FontColor());
+    TextyC.SetColor(mainWindow_.FontColor());
+    PolPo.SetColor(settings.CellColor);
+    PolPoC.SetColor(settings.CellColor);
+    PolCa.SetColor(settings.GridColor);
+    PolCaC.SetColor(settings.GridColor);
+    XXX.SetColor(settings.CrossColor);
+    XXXC.SetColor(settings.CrossColor);
+    OOO.SetColor(settings.CircleColor);
+    OOOC.SetColor(settings.CircleColor);
+    const QString largestCell = VelPo.Text();
+    VelPo.SetValue(settings.CellSize);
+    if (VelPo.Text() == largestCell) {
+        // No change ran the previews' handler: draw them with the colours just loaded.
+        Pola();
+        Kris();
+        Kola();
+    }
+    ZTahy.setChecked(!mainWindow_.Tahy.isHidden());
+    ObtiznostS.SetValue(settings.Aggressiveness);
+    Ukazka.SetColor(mainWindow_.BackgroundColor());
+    Ukazka.setFont(mainWindow_.font());
+    Ukazka.SetFontColor(mainWindow_.FontColor());
+    // Checking one button of a group clears the others.
+    (settings.GameMode == kTwoPlayers ? Dvai : (settings.GameMode == kComputerAlone ? Pci : Sami))
+        .setChecked(true);
+}
+
+void TOkno2::OKClick() {
+    Settings& settings = mainWindow_.GetSettings();
+    settings.CellSize = VelPo.Value();
+    settings.BoardSize = Poli.Value();
+    settings.CrossMargin = VelKr.Value();
+    settings.CircleMargin = VelKo.Value();
+    mainWindow_.SetBackgroundColor(PozadUC.GetColor());
+    mainWindow_.SetFontColor(TextyC.GetColor());
+    settings.CellColor = PolPoC.GetColor();
+    settings.GridColor = PolCaC.GetColor();
+    settings.CrossColor = XXXC.GetColor();
+    settings.CircleColor = OOOC.GetColor();
+    settings.Aggressiveness = ObtiznostS.Value();
+    mainWindow_.Tahy.setVisible(ZTahy.isChecked());
+    settings.GameMode =
+        Dvai.isChecked() ? kTwoPlayers : (Pci.isChecked() ? kComputerAlone : kAgainstComputer);
+    settings.SettingsLocation =
+        NaC.isChecked() ? kDriveRoot : (AktAdr.isChecked() ? kCurrentDirectory : kNowhere);
+    // A field left with a number out of range is corrected when it loses the focus, which a
+    // click on "OK" takes first; this keeps the board's invariants for any other way in.
+    settings.BringIntoRange();
+    mainWindow_.Byl3.setChecked(false);
+    Hide();
+}
+
+void TOkno2::StornoClick() {
+    mainWindow_.Byl3.setChecked(true);
+    Hide();
+}
+
+platform::Canvas& TOkno2::BeginPreview(platform::Image& image) {
+    platform::Canvas& canvas = image.GetCanvas();
+    const int s = VelPo.Value();
+    canvas.SetBrushColor(PolPoC.GetColor());
+    canvas.SetPenColor(PolCaC.GetColor());
+    canvas.Rectangle(0, 0, s, s);
+    return canvas;
+}
+
+void TOkno2::Pola() {
+    platform::Canvas& canvas = BeginPreview(Policko);
+    const int s = VelPo.Value();
+    canvas.MoveTo(s / 2, 1);
+    canvas.LineTo(s / 2, s);
+    canvas.MoveTo(1, s / 2);
+    canvas.LineTo(s, s / 2);
+}
+
+// Cross and circle are drawn as on the board, in a cell whose frame lines lie at 0 and s - 1.
+void TOkno2::Kris() {
+    platform::Canvas& canvas = BeginPreview(Krize);
+    const int s = VelPo.Value();
+    const int m = VelKr.Value();
+    canvas.SetPenColor(XXXC.GetColor());
+    canvas.MoveTo(m + 1, m + 1);
+    canvas.LineTo(s - m - 1, s - m - 1);
+    canvas.MoveTo(s - m - 2, m + 1);
+    canvas.LineTo(m, s - m - 1);
+}
+
+void TOkno2::Kola() {
+    platform::Canvas& canvas = BeginPreview(Koloa);
+    const int s = VelPo.Value();
+    const int k = VelKo.Value();
+    canvas.SetPenColor(OOOC.GetColor());
+    canvas.Ellipse(k + 1, k + 1, s - k - 1, s - k - 1);
+}
+
+void TOkno2::VelPoChange() {
+    const int s = VelPo.Value();
+    for (platform::Image* preview : {&Policko, &Krize, &Koloa}) {
+        preview->resize(s, s);
+    }
+    Pola();
+    Kris();
+    Kola();
+}
+
+void TOkno2::VelKrChange() {
+    Kris();
+}
+
+void TOkno2::VelKoChange() {
+    Kola();
+}
+
+void TOkno2::ObtiznostTChange() {
+    ShowAggressivenessText(ObtiznostT.Position());
+    ObtiznostS.SetValue(ObtiznostT.Position());
+}
+
+void TOkno2::ObtiznostSChange() {
+    ObtiznostT.SetPosition(ObtiznostS.Value());
+    ShowAggressivenessText(ObtiznostT.Position());
+}
+
+void TOkno2::ShowAggressivenessText(int level) {
+    ObtiznostL.SetCaption(Text(AggressivenessTexts[static_cast<std::size_t>(level)]));
+}
+
+bool TOkno2::ChooseColor(platform::ColorPanel& panel, platform::ColorDialog& dialog) {
+    if (!dialog.Execute()) {
+        return false;
+    }
+    panel.SetColor(dialog.GetColor());
+    return true;
+}
+
+void TOkno2::PozadUClick() {
+    if (ChooseColor(PozadU, PozadUC)) {
+        Ukazka.SetColor(PozadUC.GetColor());
+    }
+}
+
+void TOkno2::TextyClick() {
+    if (ChooseColor(Texty, TextyC)) {
+        Ukazka.SetFontColor(TextyC.GetColor());
+    }
+}
+
+void TOkno2::PolPoClick() {
+    if (ChooseColor(PolPo, PolPoC)) {
+        Pola();
+        Kris();
+        Kola();
+    }
+}
+
+void TOkno2::PolCaClick() {
+    if (ChooseColor(PolCa, PolCaC)) {
+        Pola();
+        Kris();
+        Kola();
+    }
+}
+
+void TOkno2::XXXClick() {
+    if (ChooseColor(XXX, XXXC)) {
+        Kris();
+    }
+}
+
+void TOkno2::OOOClick() {
+    if (ChooseColor(OOO, OOOC)) {
+        Kola();
+    }
+}
+
+void TOkno2::LayOutFirstTime() {
+    SetClientSize(2 * Tip.x() + Tip.width(), Storno.y() + Storno.height() + 6);
+}
+
+void TOkno2::SelectStorage(SettingsLocation location) {
+    (location == kDriveRoot ? NaC : (location == kCurrentDirectory ? AktAdr : Nika))
+        .setChecked(true);
+}
+
+void TOkno2::SetStorageHint(const std::string& hint) {
+    AktAdr.setToolTip(QString::fromStdString(hint));
+}
+
+}  // namespace zeltrin
