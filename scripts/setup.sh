@@ -8,7 +8,8 @@ packages=(
   qt6-base-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev clang-format
-  xvfb xauth xdotool imagemagick
+  qt6-qpa-plugins fonts-liberation2
+  xvfb xauth xdotool x11-utils imagemagick
 )
 
 missing=()

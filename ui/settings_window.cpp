@@ -118,9 +118,9 @@ TOkno2::TOkno2(TOkno1& mainWindow)
     Nika.setChecked(true);
 
     // The keyboard order, parent by parent as designed.
-    QWidget* const tabOrder[] = {&OK,  &Storno, &ObtiznostT, &ObtiznostS, &VelKr, &VelKo,
-                                 &VelPo, &Poli,  &Sami,       &Dvai,       &Pci,   &ZTahy,
-                                 &NaC,   &AktAdr, &Nika};
+    QWidget* const tabOrder[] = {&OK,    &Storno, &ObtiznostT, &ObtiznostS, &VelKr,
+                                 &VelKo, &VelPo,  &Poli,       &Sami,       &Dvai,
+                                 &Pci,   &ZTahy,  &NaC,        &AktAdr,     &Nika};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) {
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     }

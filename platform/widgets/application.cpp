@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QWidget>
@@ -56,12 +57,35 @@ QPalette ClassicPalette() {
     palette.setColor(QPalette::ToolTipBase, SystemColor(kInfoBackground));
     palette.setColor(QPalette::ToolTipText, SystemColor(kInfoText));
     palette.setColor(QPalette::PlaceholderText, SystemColor(kGrayText));
-    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text,
-                                           QPalette::ButtonText}) {
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
         palette.setColor(QPalette::Disabled, role, SystemColor(kGrayText));
     }
     return palette;
 }
+
+// One style on every desktop, with the classic sizes of check marks and radio dots and their gap
+// to the caption, so captions sized for the classic controls fit.
+class ClassicStyle final : public QProxyStyle {
+  public:
+    ClassicStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        switch (metric) {
+            case PM_IndicatorWidth:
+            case PM_IndicatorHeight:
+            case PM_ExclusiveIndicatorWidth:
+            case PM_ExclusiveIndicatorHeight:
+                return 13;
+            case PM_CheckBoxLabelSpacing:
+            case PM_RadioButtonLabelSpacing:
+                return 4;
+            default:
+                return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+};
 
 QString TextOf(std::exception_ptr error) {
     try {
@@ -81,7 +105,7 @@ Application::Application(QString title, Dialogs& dialogs)
         throw std::logic_error("the program's application needs a QApplication");
     }
     QApplication::setApplicationDisplayName(title_);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new ClassicStyle);  // the application takes it over
     QApplication::setPalette(ClassicPalette());
     // The program ends when its main form closes, not when its last window goes.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,13 +1,18 @@
 #include "platform/fonts.h"
 
+#include <QStringList>
+
 namespace zeltrin::platform {
 
 namespace {
 
-QFont SansSerif(const QString& family, int pixelSize) {
-    QFont font(family);
+// The first family of the list the system has, at the given pixel size; where it has none of
+// them, its own sans-serif font. The stand-ins after the first name have the widths of the
+// original, so captions laid out for it still fit.
+QFont SansSerif(const QStringList& families, int pixelSize) {
+    QFont font(families.front());
+    font.setFamilies(families);
     font.setPixelSize(pixelSize);
-    // Where the family is missing, the system's sans-serif font stands in at the same size.
     font.setStyleHint(QFont::SansSerif);
     return font;
 }
@@ -15,11 +20,16 @@ QFont SansSerif(const QString& family, int pixelSize) {
 }  // namespace
 
 QFont WindowFont() {
-    return SansSerif(QStringLiteral("MS Sans Serif"), 11);
+    return SansSerif(
+        {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+         QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")},
+        11);
 }
 
 QFont MoveListFont() {
-    return SansSerif(QStringLiteral("Arial CE"), 12);
+    return SansSerif({QStringLiteral("Arial CE"), QStringLiteral("Arial"),
+                      QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")},
+                     12);
 }
 
 }  // namespace zeltrin::platform

@@ -43,8 +43,7 @@ std::optional<std::int32_t> IntegerOf(const QString& text) {
     return static_cast<std::int32_t>(value);
 }
 
-SpinEdit::SpinEdit(QWidget* parent, std::int32_t minimum, std::int32_t maximum,
-                   std::int32_t value)
+SpinEdit::SpinEdit(QWidget* parent, std::int32_t minimum, std::int32_t maximum, std::int32_t value)
     : QWidget(parent), minimum_(minimum), maximum_(maximum), edit_(this), up_(this), down_(this) {
     setFocusProxy(&edit_);
     setFocusPolicy(Qt::StrongFocus);

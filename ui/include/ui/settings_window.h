@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QRadioButton>
 #include <array>
 #include <string>
 #include <string_view>
+#include "platform/group_box.h"
 
 #include "platform/button.h"
 #include "platform/color_panel.h"
@@ -83,35 +83,35 @@ class TOkno2 final : public platform::Form {
     // The controls, as the window was designed, parents before their children.
     platform::Button OK;
     platform::Button Storno;
-    QGroupBox Utocivost;
+    platform::GroupBox Utocivost;
     platform::Label ObtiznostL;
     platform::TrackBar ObtiznostT;
     platform::SpinEdit ObtiznostS;
-    QGroupBox Barvy;
-    QGroupBox XX;
+    platform::GroupBox Barvy;
+    platform::GroupBox XX;
     platform::Image Krize;
     platform::SpinEdit VelKr;
     platform::ColorPanel XXX;
-    QGroupBox OO;
+    platform::GroupBox OO;
     platform::Image Koloa;
     platform::SpinEdit VelKo;
     platform::ColorPanel OOO;
-    QGroupBox Polko;
+    platform::GroupBox Polko;
     platform::Image Policko;
     platform::SpinEdit VelPo;
     platform::ColorPanel PolPo;
     platform::ColorPanel PolCa;
     platform::SpinEdit Poli;
-    QGroupBox Pozadi;
+    platform::GroupBox Pozadi;
     platform::ColorPanel PozadU;
     platform::ColorPanel Texty;
     platform::Panel Ukazka;
-    QGroupBox Tip;
+    platform::GroupBox Tip;
     QRadioButton Sami;
     QRadioButton Dvai;
     QRadioButton Pci;
     QCheckBox ZTahy;
-    QGroupBox KaNasta;
+    platform::GroupBox KaNasta;
     QRadioButton NaC;
     QRadioButton AktAdr;
     QRadioButton Nika;
