@@ -63,6 +63,12 @@ bool MayWrite(const fs::path& path) {
     return true;
 }
 
+// Whether a failure to create a file says that the folder refuses it, rather than that the disk
+// or the system failed.
+bool IsRefusal(int systemError) {
+    return systemError == EACCES || systemError == EPERM;
+}
+
 // Creates a new, empty file beside the target under a name nobody else uses.
 std::FILE* CreateTemporaryBeside(const fs::path& target, fs::path& temporary) {
     std::random_device device;
@@ -77,7 +83,9 @@ std::FILE* CreateTemporaryBeside(const fs::path& target, fs::path& temporary) {
             break;
         }
     }
+    const int systemError = errno;
     temporary.clear();
+    errno = systemError;
     return nullptr;
 }
 
@@ -137,7 +145,11 @@ void TextFile::CreateForWriting(const fs::path& path) {
         file_ = OpenFile(target_, "wb");
     } else if (!exists || MayWrite(target_)) {
         file_ = CreateTemporaryBeside(target_, temporary_);
-        if (file_ != nullptr && exists) {
+        if (file_ == nullptr && exists && IsRefusal(errno)) {
+            // The folder takes no new file but the file itself may be written: write it in
+            // place, the only way left to save.
+            file_ = OpenFile(target_, "wb");
+        } else if (file_ != nullptr && exists) {
             // The new file keeps the old one's permissions; failing that, the defaults do.
             fs::permissions(temporary_, status.permissions(), error);
         }

@@ -15,7 +15,13 @@ namespace fs = std::filesystem;
 using platform::DriveMapping;
 using platform::TextFile;
 
+// Whether a file is there to be read. Only a regular file (or a link to one) counts: a pipe or
+// a device would block the start or never end, so it counts as missing and is never opened.
 bool CanOpenForReading(const fs::path& path) {
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) {
+        return false;
+    }
     TextFile file;
     return file.TryOpenForReading(path);
 }

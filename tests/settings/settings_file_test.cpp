@@ -14,7 +14,12 @@
 #include "settings/settings_format.h"
 
 #ifdef __linux__
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace zeltrin {
@@ -379,6 +384,86 @@ class ScopedFileSizeLimit {
     rlimit old_{};
     void (*oldHandler_)(int) = nullptr;
 };
+
+// Makes a folder refuse new files: with the immutable flag, which binds root too, or else with
+// its permissions. Locked() tells whether it worked on this file system.
+class ScopedLockedFolder {
+  public:
+    explicit ScopedLockedFolder(const fs::path& folder) : folder_(folder) {
+        if (geteuid() == 0) {
+            SetImmutable(true);
+        } else {
+            fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+        }
+    }
+    ~ScopedLockedFolder() {
+        if (geteuid() == 0) {
+            SetImmutable(false);
+        } else {
+            fs::permissions(folder_, fs::perms::owner_all);
+        }
+    }
+    bool Locked() const {
+        const fs::path probe = folder_ / "probe";
+        const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        if (fd < 0) {
+            return true;
+        }
+        ::close(fd);
+        fs::remove(probe);
+        return false;
+    }
+
+  private:
+    void SetImmutable(bool immutable) {
+        const int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0) {
+            return;
+        }
+        int flags = 0;
+        if (ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags = immutable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            ioctl(fd, FS_IOC_SETFLAGS, &flags);
+        }
+        ::close(fd);
+    }
+
+    fs::path folder_;
+};
+
+// A folder that takes no new file cannot hold the new file beside the old one; a writable
+// settings file in it is then written in place rather than not at all.
+TEST_F(SettingsFileTest, WritableFileInALockedFolderIsWrittenInPlace) {
+    WriteBytes(CurrentFile(), kDefaultFile);
+    Settings settings = OwnSettings();
+    settings.SettingsLocation = kCurrentDirectory;
+    {
+        ScopedLockedFolder lock(current_);
+        if (!lock.Locked()) {
+            GTEST_SKIP() << "this file system cannot lock a folder";
+        }
+        SaveSettings(settings, drives_);
+    }
+    Settings loaded;
+    EXPECT_EQ(LoadSettings(loaded, drives_), kCurrentDirectory);
+    EXPECT_EQ(loaded, settings);
+    EXPECT_EQ(NamesIn(current_), std::vector<std::string>{"Zeltrin.ini"});
+}
+
+// A pipe would block the start until somebody writes to it, a device would never end.
+TEST_F(SettingsFileTest, ProbeCountsOnlyRegularFiles) {
+    fs::create_directories(root_);
+    fs::create_symlink("/dev/zero", DriveRootFile());
+    ASSERT_EQ(mkfifo(CurrentFile().c_str(), 0600), 0);
+    Settings settings;
+    EXPECT_EQ(LoadSettings(settings, drives_), kNowhere);
+    EXPECT_EQ(settings, Settings{});
+    WriteBytes(folder_.Path() / "kept.ini", Lines(kOwnLines));
+    fs::remove(CurrentFile());
+    fs::create_symlink(folder_.Path() / "kept.ini", CurrentFile());
+    EXPECT_EQ(LoadSettings(settings, drives_), kCurrentDirectory);
+    EXPECT_EQ(settings.CellSize, 20);
+}
 
 TEST_F(SettingsFileTest, WriteFailingPartWayLeavesTheOldFileWhole) {
     const std::string old = Lines(kOwnLines);

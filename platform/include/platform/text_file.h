@@ -15,8 +15,9 @@ namespace zeltrin::platform {
 //
 // Writing never damages the file it replaces: the lines go to a new file beside it, which takes
 // the old one's place only when Close has written it whole. A file that is destroyed, or fails,
-// before Close leaves the old file as it was. (A target that is no regular file, such as a
-// device, is written in place: it cannot be replaced.)
+// before Close leaves the old file as it was. A target that cannot be replaced is written in
+// place: one that is no regular file (a device), and a writable file in a folder that takes no
+// new file.
 class TextFile {
   public:
     TextFile() = default;
