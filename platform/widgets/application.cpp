@@ -176,7 +176,9 @@ void Application::FormHidden(Form& form) {
 
 void Application::MainFormClosed() {
     activeForm_ = nullptr;
-    QApplication::quit();
+    // Not quit(): that asks every window to close first, and a form that keeps itself open
+    // (the settings window has no close button) would veto the end of the program.
+    QApplication::exit(0);
 }
 
 bool Application::eventFilter(QObject* watched, QEvent* event) {

@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPaintEvent>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/application.h"
+#include "platform/button.h"
+#include "platform/form.h"
+#include "platform/image.h"
+#include "platform/in_out_error.h"
+#include "platform/memo.h"
+#include "platform/timer.h"
+#include "recording_dialogs.h"
+
+namespace zeltrin::platform {
+namespace {
+
+using testing::RecordingDialogs;
+using Box = RecordingDialogs::Box;
+
+// Two forms of one program, each with a button, writing down activations and clicks in order.
+class FormActivationTest : public ::testing::Test {
+  protected:
+    FormActivationTest() {
+        main.SetOnActivate([this] { events.push_back("main activated"); });
+        other.SetOnActivate([this] { events.push_back("other activated"); });
+        mainButton.SetOnClick([this] { events.push_back("main clicked"); });
+        otherButton.SetOnClick([this] { events.push_back("other clicked"); });
+        mainButton.setGeometry(10, 10, 75, 25);
+        otherButton.setGeometry(10, 10, 75, 25);
+    }
+
+    std::vector<std::string> TakeEvents() { return std::exchange(events, {}); }
+
+    RecordingDialogs dialogs;
+    Application application{QStringLiteral("Zeltrin"), dialogs};
+    Form main{application, Form::TitleButtons::kStandard};
+    Form other{application, Form::TitleButtons::kNone};
+    Button mainButton{main.Client(), QStringLiteral("Main")};
+    Button otherButton{other.Client(), QStringLiteral("Other")};
+    std::vector<std::string> events;
+};
+
+TEST_F(FormActivationTest, ShowingPressingAndHidingActivateBeforeThePressIsHandled) {
+    EXPECT_EQ(application.MainForm(), &main) << "the first form created is the main form";
+    main.Show();
+    EXPECT_EQ(TakeEvents(), std::vector<std::string>{"main activated"});
+    EXPECT_EQ(main.focusWidget(), &mainButton) << "the first control in tab order has the focus";
+
+    other.Show();
+    EXPECT_EQ(TakeEvents(), std::vector<std::string>{"other activated"});
+
+    QTest::mouseClick(&mainButton, Qt::LeftButton);
+    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"main activated", "main clicked"}));
+    QTest::mouseClick(&mainButton, Qt::LeftButton);
+    EXPECT_EQ(TakeEvents(), std::vector<std::string>{"main clicked"}) << "already active";
+
+    QTest::mouseClick(&otherButton, Qt::LeftButton);
+    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"other activated", "other clicked"}));
+    QTest::keyClick(&mainButton, Qt::Key_Space);
+    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"main activated", "main clicked"}))
+        << "a key into an inactive form activates it too";
+
+    other.Hide();
+    EXPECT_EQ(TakeEvents(), std::vector<std::string>{}) << "the hidden form was not active";
+    other.Show();
+    other.Hide();
+    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"other activated", "main activated"}));
+    EXPECT_EQ(application.ActiveForm(), &main);
+}
+
+TEST_F(FormActivationTest, ShowingAnOpenFormBringsItBackAndActivatesIt) {
+    main.Show();
+    other.Show();
+    QTest::mouseClick(&mainButton, Qt::LeftButton);
+    TakeEvents();
+    other.Show();
+    EXPECT_EQ(TakeEvents(), std::vector<std::string>{"other activated"});
+    other.Show();
+    EXPECT_EQ(TakeEvents(), std::vector<std::string>{});
+}
+
+TEST_F(FormActivationTest, RunShowsTheMainFormAndClosingItEndsTheProgram) {
+    // Queued behind the showing of the main form, which Run queues first thing.
+    QTimer::singleShot(0, &other, [this] {
+        QTimer::singleShot(0, &other, [this] {
+            other.Show();
+            other.close();
+            EXPECT_TRUE(other.isVisible()) << "only the main form closes";
+            main.Close();
+        });
+    });
+    EXPECT_EQ(application.Run(), 0);
+    EXPECT_FALSE(main.isVisible());
+    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"main activated", "other activated"}));
+}
+
+TEST(ErrorReportTest, AnExceptionLeavingAHandlerIsShownAndTheProgramGoesOn) {
+    RecordingDialogs dialogs;
+    Application application(QStringLiteral("Zeltrin"), dialogs);
+    Form form(application, Form::TitleButtons::kStandard);
+    Button button(form.Client(), QStringLiteral("Go"));
+    form.Show();
+
+    button.SetOnClick([] { throw InOutError(InOutError::kInvalidNumericInput); });
+    QTest::mouseClick(&button, Qt::LeftButton);
+    button.SetOnClick([] { throw std::runtime_error("Already ends."); });
+    QTest::mouseClick(&button, Qt::LeftButton);
+    Timer timer(&form, 1);
+    timer.SetOnTimer([&] {
+        timer.SetEnabled(false);
+        throw std::runtime_error("Tick");
+    });
+    timer.SetEnabled(true);
+    QTRY_COMPARE(timer.Enabled(), false);
+
+    const std::vector<Box> expected{{Box::kError, "Zeltrin", "Invalid numeric input."},
+                                    {Box::kError, "Zeltrin", "Already ends."},
+                                    {Box::kError, "Zeltrin", "Tick."}};
+    EXPECT_EQ(dialogs.boxes, expected);
+}
+
+TEST(FormScrollTest, ControlsBeyondTheClientAreaBringScrollBars) {
+    RecordingDialogs dialogs;
+    Application application(QStringLiteral("Zeltrin"), dialogs);
+    Form form(application, Form::TitleButtons::kStandard);
+    QWidget control(form.Client());
+    control.setGeometry(10, 10, 50, 50);
+    form.SetClientSize(200, 100);
+    form.Show();
+    EXPECT_FALSE(form.horizontalScrollBar()->isVisible());
+
+    control.move(300, 10);
+    QApplication::processEvents();  // scroll bars are laid out from the event loop
+    EXPECT_TRUE(form.horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(form.verticalScrollBar()->isVisible());
+    EXPECT_EQ(form.horizontalScrollBar()->maximum(), 350 - form.viewport()->width());
+
+    control.move(10, 10);
+    QApplication::processEvents();
+    EXPECT_FALSE(form.horizontalScrollBar()->isVisible());
+}
+
+// Every paint of a widget, by the area it repainted.
+class PaintRecorder final : public QObject {
+  public:
+    explicit PaintRecorder(QWidget& widget) { widget.installEventFilter(this); }
+    QRegion painted;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            painted += static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+};
+
+class ImageTest : public ::testing::Test {
+  protected:
+    ImageTest() {
+        image.setGeometry(0, 0, 40, 30);
+        form.SetClientSize(100, 100);
+    }
+    RecordingDialogs dialogs;
+    Application application{QStringLiteral("Zeltrin"), dialogs};
+    Form form{application, Form::TitleButtons::kStandard};
+    Image image{form.Client()};
+};
+
+TEST_F(ImageTest, ReportsPressesOfEveryButtonInItsPixels) {
+    std::vector<std::tuple<Qt::MouseButton, int, int>> presses;
+    image.SetOnMouseDown(
+        [&](Qt::MouseButton button, int x, int y) { presses.emplace_back(button, x, y); });
+    form.Show();
+    QTest::mousePress(&image, Qt::LeftButton, {}, QPoint(0, 1));
+    QTest::mousePress(&image, Qt::RightButton, Qt::ShiftModifier, QPoint(39, 29));
+    QTest::mousePress(&image, Qt::MiddleButton, {}, QPoint(17, 5));
+    QTest::mouseDClick(&image, Qt::LeftButton, {}, QPoint(3, 4));
+    const std::vector<std::tuple<Qt::MouseButton, int, int>> expected{{Qt::LeftButton, 0, 1},
+                                                                      {Qt::RightButton, 39, 29},
+                                                                      {Qt::MiddleButton, 17, 5},
+                                                                      {Qt::LeftButton, 3, 4}};
+    EXPECT_EQ(presses, expected);
+}
+
+TEST_F(ImageTest, BitmapIsMadeAtTheFirstDrawingAndKeepsItsSize) {
+    EXPECT_EQ(image.GetBitmap(), nullptr);
+    image.GetCanvas();
+    ASSERT_NE(image.GetBitmap(), nullptr);
+    image.resize(10, 10);
+    image.GetCanvas().Rectangle(0, 0, 40, 30);
+    EXPECT_EQ(image.GetBitmap()->Width(), 40);
+    EXPECT_EQ(image.GetBitmap()->Height(), 30);
+}
+
+TEST_F(ImageTest, RepaintsOnlyWhatADrawingChanged) {
+    Canvas& canvas = image.GetCanvas();
+    form.Show();
+    QApplication::processEvents();
+    PaintRecorder recorder(image);
+    canvas.Rectangle(5, 6, 9, 8);
+    canvas.MoveTo(30, 20);
+    canvas.LineTo(33, 20);
+    QTRY_VERIFY(!recorder.painted.isEmpty());
+    EXPECT_EQ(recorder.painted, QRegion(5, 6, 4, 2) + QRegion(30, 20, 4, 1));
+}
+
+TEST(MemoTest, AppendsLinesAndShowsTheLast) {
+    RecordingDialogs dialogs;
+    Application application(QStringLiteral("Zeltrin"), dialogs);
+    Form form(application, Form::TitleButtons::kStandard);
+    Memo memo(form.Client());
+    memo.setGeometry(0, 0, 73, 60);
+    form.Show();
+    for (int i = 1; i <= 40; ++i) {
+        memo.Append(QStringLiteral("X A%1").arg(i));
+    }
+    EXPECT_EQ(memo.Lines().size(), 40);
+    EXPECT_EQ(memo.Lines().back(), QStringLiteral("X A40"));
+    EXPECT_EQ(memo.verticalScrollBar()->value(), memo.verticalScrollBar()->maximum());
+    EXPECT_GT(memo.verticalScrollBar()->maximum(), 0);
+    memo.Clear();
+    EXPECT_TRUE(memo.Lines().isEmpty());
+}
+
+}  // namespace
+}  // namespace zeltrin::platform
