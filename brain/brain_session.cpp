@@ -1,5 +1,6 @@
 #include "brain/brain_session.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "brain/command_text.h"
@@ -16,6 +17,23 @@ std::string Error(std::string_view reason) {
 
 bool IsLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+constexpr int kExactFiveRule = 1;
+
+// The parts of a manager's rule value that the brain does not play, in words; empty if none.
+std::string UnplayedRules(int rule) {
+    std::string names;
+    const auto name = [&names](bool asked, std::string_view text) {
+        if (asked) {
+            names += (names.empty() ? "" : ", ") + std::string(text);
+        }
+    };
+    name((rule & 2) != 0, "continuous game");
+    name((rule & 4) != 0, "renju");
+    name((rule & 8) != 0, "caro");
+    name((rule & ~15) != 0, "unknown rule bits");
+    return names;
 }
 
 // Zero-based "X,Y" as the manager counts.
@@ -67,10 +85,7 @@ std::vector<std::string> BrainSession::HandleCommand(std::string_view line) {
         return {R"(name="Zeltrin", version="1.0", author="Zeltrin developers", country="CZ")"};
     }
     if (is("INFO")) {
-        if (auto reply = Info(args)) {
-            return {std::move(*reply)};
-        }
-        return {};
+        return Info(args);
     }
     if (is("START")) {
         return {Start(args)};
@@ -183,12 +198,12 @@ std::string BrainSession::HandleSetupDone() {
             moves.push_back(circles[i]);
         }
     }
-    // Tried on the spare engine first so that a refused set-up leaves the game untouched. A
-    // five or a draw, once made, survives every later stone, so the replay order cannot hide
-    // one.
+    // Tried on the spare engine first so that a refused set-up leaves the game untouched. The
+    // position is judged only once every stone stands, so the order of the stones cannot
+    // matter.
     const int n = engine_.BoardSize();
     if (!Replay(trial_, n, moves) || trial_.GameOver()) {
-        return Error("the position already holds a five or a draw");
+        return Error("the position already holds a five or fills the board");
     }
     Replay(engine_, n, moves);
     moves_ = std::move(moves);
@@ -241,12 +256,14 @@ std::string BrainSession::Turn(std::string_view args) {
         return Error(WireCell(cell) + " is taken");
     }
     // The engine cannot take a move back, so the move is tried on the spare engine first: a
-    // move that ends the game is refused, since the brain would have nothing to answer with.
+    // move that makes a five or fills the board is refused, since the brain would have nothing
+    // to answer with.
     std::vector<BoardCell> tried = moves_;
     tried.push_back(cell);
     Replay(trial_, engine_.BoardSize(), tried);
     if (trial_.GameOver()) {
-        return Error(WireCell(cell) + " ends the game; the brain would have nothing to answer");
+        return Error(WireCell(cell) + (trial_.BoardFull() ? " fills the board" : " makes a five") +
+                     "; the brain would have nothing to answer");
     }
     engine_.Tahni(cell.column, cell.row);
     moves_.push_back(cell);
@@ -269,30 +286,55 @@ std::string BrainSession::Takeback(std::string_view args) {
     if (cell != moves_.back()) {
         return Error("only the last stone, " + WireCell(moves_.back()) + ", can be taken back");
     }
-    // Every earlier position of the game was undecided, so the shorter replay always succeeds.
+    // The shorter game's stones all stood on the board, so the replay takes every one of them;
+    // the position is judged afresh, as a set-up would be.
     moves_.pop_back();
     Replay(engine_, engine_.BoardSize(), moves_);
     return "OK";
 }
 
-std::optional<std::string> BrainSession::Info(std::string_view args) {
+std::vector<std::string> BrainSession::Info(std::string_view args) {
+    // Never an answer: a manager that sends INFO right before START would take it for START's.
+    // Only whole numbers are used; anything else (a folder, evaluate's cell) is ignored.
     const auto [key, value] = SplitFirstWord(args);
-    if (key.empty()) {
-        return Error("INFO needs a key and a value");
+    int number = 0;
+    if (!ParseNumbers(value, std::span(&number, 1))) {
+        return {};
     }
     if (EqualsIgnoreCase(key, "aggressiveness")) {
-        int level = 0;
-        if (!ParseNumbers(value, std::span(&level, 1)) || level < 1 || level > 16) {
-            return Error("aggressiveness must be a whole number from 1 to 16");
-        }
-        aggressiveness_ = level;
+        aggressiveness_ = std::clamp(number, 1, 16);
+    } else if (EqualsIgnoreCase(key, "rule") && number >= 0) {
+        return SetRule(number);
     }
-    // Time limits, memory, rules and the rest do not apply to a one-move-deep player.
-    return std::nullopt;
+    // Time limits, memory and the rest do not apply to a one-move-deep player.
+    return {};
+}
+
+std::vector<std::string> BrainSession::SetRule(int rule) {
+    const FiveRule five =
+        (rule & kExactFiveRule) != 0 ? FiveRule::ExactlyFive : FiveRule::FiveOrMore;
+    std::vector<std::string> replies;
+    // Managers repeat INFO rule before every game; the notice is worth reading once.
+    if (const std::string unplayed = UnplayedRules(rule);
+        !unplayed.empty() && reportedRule_ != rule) {
+        reportedRule_ = rule;
+        replies.push_back("MESSAGE rule " + std::to_string(rule) + " (" + unplayed +
+                          ") is played as " +
+                          (five == FiveRule::ExactlyFive ? "exact five: only exactly five win"
+                                                         : "free style: five or more win"));
+    }
+    if (five != rules_.five) {
+        rules_.five = five;
+        // The tables do not depend on the rule, but whether the position is decided does.
+        if (started_) {
+            Replay(engine_, engine_.BoardSize(), moves_);
+        }
+    }
+    return replies;
 }
 
 void BrainSession::NewGame(int boardSize) {
-    engine_.ResetTables(boardSize);
+    engine_.ResetTables(boardSize, rules_);
     moves_.clear();
     started_ = true;
 }
@@ -311,14 +353,10 @@ std::string BrainSession::ReadCell(std::string_view args, BoardCell& cell) const
     return {};
 }
 
-bool BrainSession::Replay(GameEngine& engine, int boardSize, const std::vector<BoardCell>& moves) {
-    engine.ResetTables(boardSize);
-    for (const BoardCell move : moves) {
-        if (!engine.Tahni(move.column, move.row)) {
-            return false;
-        }
-    }
-    return true;
+bool BrainSession::Replay(GameEngine& engine, int boardSize,
+                          const std::vector<BoardCell>& moves) const {
+    engine.ResetTables(boardSize, rules_);
+    return engine.SetUp(moves);
 }
 
 std::string BrainSession::PlayBrainMove() {

@@ -35,9 +35,11 @@ constexpr StepRange KeyStepsOnBoard(int position, int step, int n) {
 
 GameEngine::GameEngine(MoveListener& listener) : listener_(listener) {}
 
-void GameEngine::ResetTables(int boardSize) {
+void GameEngine::ResetTables(int boardSize, GameRules rules) {
     const int n = std::clamp(boardSize, kMinBoardSize, kMaxBoardSize);
     boardSize_ = n;
+    rules_ = rules;
+    stoneCount_ = 0;
     // Only the new board's cells and windows are cleared: every key cell of an n x n board lies
     // in 1..n, and whatever a larger earlier board left beyond n is never read again.
     for (int column = 1; column <= n; ++column) {
@@ -60,15 +62,13 @@ bool GameEngine::CanPlay(int column, int row) const {
            row >= 1 && row <= boardSize_ && cells_[column][row] == kNoSide;
 }
 
-void GameEngine::Pridej(std::uint8_t& count) {
+bool GameEngine::Pridej(std::uint8_t& count) {
     ++count;
     if (count == 1) {
         --liveLineCount_;  // the mover's first stone here: this window is no longer the mover's
                            // untouched chance
     }
-    if (count == 5) {
-        gameOver_ = true;
-    }
+    return count == 5;
 }
 
 GameEngine::ScoreChange GameEngine::Obnov(int moverCount, int otherCount) {
@@ -83,16 +83,12 @@ GameEngine::ScoreChange GameEngine::Obnov(int moverCount, int otherCount) {
     return {0, 0};
 }
 
-bool GameEngine::Tahni(int column, int row) {
-    if (!CanPlay(column, row)) {
-        return false;
-    }
+int GameEngine::PlaceStone(int column, int row) {
     const Side mover = sideToMove_;
     const Side other = Protihrac(mover);
     const int n = boardSize_;
 
-    int fiveDirection = 0;
-    gameOver_ = false;
+    int completeDirection = 0;
     for (int direction = kHorizontal; direction <= kVertical; ++direction) {
         const Step step = kSteps[direction];
         auto& block = lineCounts_[BlockOf(direction) - 1];
@@ -103,9 +99,8 @@ bool GameEngine::Tahni(int column, int row) {
             const int keyColumn = column - k * step.column;
             const int keyRow = row - k * step.row;
             CountPair& counts = block[keyColumn][keyRow];
-            Pridej(counts[mover - 1]);
-            if (gameOver_ && fiveDirection == 0) {
-                fiveDirection = direction;
+            if (Pridej(counts[mover - 1]) && completeDirection == 0) {
+                completeDirection = direction;
             }
             // Every cell of the window gains or loses the same.
             const ScoreChange change = Obnov(counts[mover - 1], counts[other - 1]);
@@ -116,24 +111,104 @@ bool GameEngine::Tahni(int column, int row) {
             }
         }
     }
-
     cells_[column][row] = mover;
+    ++stoneCount_;
+    return completeDirection;
+}
+
+bool GameEngine::Tahni(int column, int row) {
+    if (!CanPlay(column, row)) {
+        return false;
+    }
+    const Side mover = sideToMove_;
+    const int fiveDirection = WinningDirection(column, row, PlaceStone(column, row));
     listener_.Oznac(column, row, mover);
     AppendMoveLine(mover, column, row);
 
-    if (gameOver_) {
+    if (fiveDirection != 0) {
+        gameOver_ = true;
         listener_.AppendMoveLine(mover == kCross ? "X vyhrál!" : "0 vyhrál!");
         CollectWinningFive(column, row, fiveDirection);
         winSide_ = mover;
         listener_.StartBlinking();
     } else {
         sideToMove_ = Protihrac(mover);
-        if (liveLineCount_ < 1) {
+        if (IsDrawn()) {
             listener_.AppendMoveLine("remíza");
             gameOver_ = true;
         }
     }
     return true;
+}
+
+bool GameEngine::SetUp(std::span<const BoardCell> stones) {
+    for (const BoardCell stone : stones) {
+        if (!CanPlay(stone.column, stone.row)) {
+            return false;
+        }
+        const Side mover = sideToMove_;
+        PlaceStone(stone.column, stone.row);
+        listener_.Oznac(stone.column, stone.row, mover);
+        AppendMoveLine(mover, stone.column, stone.row);
+        sideToMove_ = Protihrac(mover);
+    }
+    gameOver_ = FiveStandsFor(kCross) || FiveStandsFor(kCircle) || IsDrawn();
+    return true;
+}
+
+int GameEngine::WinningDirection(int column, int row, int completeWindowDirection) const {
+    if (completeWindowDirection == 0 || rules_.five == FiveRule::FiveOrMore) {
+        return completeWindowDirection;
+    }
+    // A complete window may lie inside a run of six or more; only a run of exactly five wins.
+    for (int direction = completeWindowDirection; direction <= kVertical; ++direction) {
+        if (RunThrough(column, row, direction, sideToMove_) == 5) {
+            return direction;
+        }
+    }
+    return 0;
+}
+
+bool GameEngine::MakesFive(int runLength) const {
+    return rules_.five == FiveRule::ExactlyFive ? runLength == 5 : runLength >= 5;
+}
+
+bool GameEngine::FiveStandsFor(Side side) const {
+    const int n = boardSize_;
+    for (int direction = kHorizontal; direction <= kVertical; ++direction) {
+        const Step step = kSteps[direction];
+        for (int column = 1; column <= n; ++column) {
+            for (int row = 1; row <= n; ++row) {
+                // Each run is measured once, from its first stone.
+                if (HoldsStoneOf(column, row, side) &&
+                    !HoldsStoneOf(column - step.column, row - step.row, side) &&
+                    MakesFive(1 + StonesAlong(column, row, step.column, step.row, side))) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+bool GameEngine::IsDrawn() const {
+    // A full board without a five is drawn under every rule. The window game stops earlier,
+    // as soon as no window is left that one side alone holds.
+    return (rules_.drawWhenNoFiveIsLeft && liveLineCount_ < 1) || BoardFull();
+}
+
+int GameEngine::StonesAlong(int column, int row, int stepColumn, int stepRow, Side side) const {
+    int count = 0;
+    while (HoldsStoneOf(column + (count + 1) * stepColumn, row + (count + 1) * stepRow, side)) {
+        ++count;
+    }
+    return count;
+}
+
+int GameEngine::RunThrough(int column, int row, int direction, Side side) const {
+    const Step step = kSteps[direction];
+    return 1 + StonesAlong(column, row, step.column, step.row, side) +
+           StonesAlong(column, row, -step.column, -step.row, side);
 }
 
 void GameEngine::AppendMoveLine(Side side, int column, int row) {
@@ -156,6 +231,13 @@ std::uint32_t GameEngine::RandomBelow(std::uint32_t n) {
 }
 
 BoardCell GameEngine::NajdiTah(int aggressiveness) {
+    // The window game's choice is compiled without the exact-five look, so it costs nothing.
+    return rules_.five == FiveRule::ExactlyFive ? Choose<true>(aggressiveness)
+                                                : Choose<false>(aggressiveness);
+}
+
+template <bool kExactFive>
+BoardCell GameEngine::Choose(int aggressiveness) {
     const int n = boardSize_;
     const int centre = (n + 1) / 2;
     BoardCell choice{centre, centre};
@@ -165,8 +247,10 @@ BoardCell GameEngine::NajdiTah(int aggressiveness) {
     // An empty centre is kept unless another cell scores at least 5: on an empty board every
     // cell scores at most 3, so the opening move is always the centre.
     std::int32_t best = cells_[centre][centre] == kNoSide ? 4 : -2147483647;
-    const int own = sideToMove_ - 1;
-    const int other = Protihrac(sideToMove_) - 1;
+    const Side ownSide = sideToMove_;
+    const Side otherSide = Protihrac(ownSide);
+    const int own = ownSide - 1;
+    const int other = otherSide - 1;
     const std::int32_t ownWeight = std::clamp(aggressiveness, 1, 16) + 16;
 
     for (int column = 1; column <= n; ++column) {
@@ -175,7 +259,24 @@ BoardCell GameEngine::NajdiTah(int aggressiveness) {
                 continue;
             }
             const ScorePair& scores = cellScores_[column][row];
-            const std::int32_t score = scores[other] + scores[own] * ownWeight / 16 +
+            std::int32_t ownValue = scores[own];
+            std::int32_t otherValue = scores[other];
+            std::int32_t precedence = 0;
+            if constexpr (kExactFive) {
+                // Only a cell on which some window holds four of one side can make a five or
+                // an overline; the board is looked at for those alone.
+                constexpr std::int32_t kFour = LineWeights[4];
+                const FiveOutlook mine =
+                    ownValue >= kFour ? LookForFives(column, row, ownSide) : FiveOutlook{};
+                const FiveOutlook theirs =
+                    otherValue >= kFour ? LookForFives(column, row, otherSide) : FiveOutlook{};
+                ownValue -= mine.overlineWeight;
+                otherValue -= theirs.overlineWeight;
+                // Far above any sum of window weights (at most 10000 a side): winning first,
+                // then stopping the opponent's win.
+                precedence = mine.exactFive ? 200000 : theirs.exactFive ? 100000 : 0;
+            }
+            const std::int32_t score = otherValue + ownValue * ownWeight / 16 + precedence +
                                        static_cast<std::int32_t>(RandomBelow(4));
             if (score > best) {
                 best = score;
@@ -184,6 +285,25 @@ BoardCell GameEngine::NajdiTah(int aggressiveness) {
         }
     }
     return choice;
+}
+
+GameEngine::FiveOutlook GameEngine::LookForFives(int column, int row, Side side) const {
+    FiveOutlook outlook;
+    for (int direction = kHorizontal; direction <= kVertical; ++direction) {
+        const Step step = kSteps[direction];
+        const int ahead = StonesAlong(column, row, step.column, step.row, side);
+        const int behind = StonesAlong(column, row, -step.column, -step.row, side);
+        const int run = 1 + ahead + behind;
+        if (run == 5) {
+            outlook.exactFive = true;
+        } else if (run > 5) {
+            // Every window of the run through the cell holds the side's four around it and is
+            // counted as a four in the cell's score; filled, each is part of six or more.
+            const int windows = std::min(ahead, 4) + std::min(behind, 4) - 3;
+            outlook.overlineWeight += windows * LineWeights[4];
+        }
+    }
+    return outlook;
 }
 
 bool GameEngine::HoldsStoneOf(int column, int row, Side side) const {

@@ -31,12 +31,12 @@ Lines Concat(Lines a, const Lines& b) {
     return a;
 }
 
-// An expected "ERROR" stands for any error reply; the reason is free text.
+// An expected "ERROR" or "MESSAGE" stands for any reply of that kind; the text is free.
 void ExpectReplies(const Lines& actual, const Lines& expected, std::string_view name) {
     ASSERT_EQ(actual.size(), expected.size()) << name << ": " << testing::PrintToString(actual);
     for (std::size_t i = 0; i < actual.size(); ++i) {
-        if (expected[i] == "ERROR") {
-            EXPECT_TRUE(actual[i].starts_with("ERROR ")) << name << ": " << actual[i];
+        if (expected[i] == "ERROR" || expected[i] == "MESSAGE") {
+            EXPECT_TRUE(actual[i].starts_with(expected[i] + " ")) << name << ": " << actual[i];
         } else {
             EXPECT_EQ(actual[i], expected[i]) << name << ", reply " << i;
         }
@@ -68,10 +68,26 @@ const Lines kBrainWins{"START 19", "BOARD",  "0,0,1",  "1,0,1",  "2,0,1", "3,0,1
 // The opponent's open four: the brain blocks 4,5 and the opponent can still make five at 9,5.
 const Lines kOpenFour{"START 19", "BOARD",   "5,5,2",   "6,5,2",  "7,5,2", "8,5,2",
                       "18,18,1",  "16,18,1", "14,18,1", "0,18,1", "DONE"};
-// A 5 x 5 game in which the opponent's 2,3 would close the last window either side could
-// still complete: a draw.
+// A 5 x 5 game in which the opponent's 2,3 closes the last window either side could still
+// complete: the window game's early draw, with eleven cells left.
 const Lines kDrawNext{"START 5",  "BEGIN",    "TURN 4,2", "TURN 1,0",
                       "TURN 3,0", "TURN 0,4", "TURN 3,3", "TURN 4,1"};
+// The position kDrawNext reaches with 2,3 played, stones listed side by side: the brain's
+// crosses, then the opponent's circles.
+const Lines kEarlyDrawBoard{"BOARD", "2,2,1", "4,0,1", "1,3,1", "3,1,1", "0,1,1", "2,1,1", "2,4,1",
+                            "4,2,2", "1,0,2", "3,0,2", "0,4,2", "3,3,2", "4,1,2", "2,3,2", "DONE"};
+
+// A full 5 x 5 board without a five (rows XXOOX, OOXXO, ...); the brain would have the circles.
+const Lines kFullBoard{"0,0,2", "1,0,2", "2,0,1", "3,0,1", "4,0,2", "0,1,1", "1,1,1",
+                       "2,1,2", "3,1,2", "4,1,1", "0,2,2", "1,2,2", "2,2,1", "3,2,1",
+                       "4,2,2", "0,3,1", "1,3,1", "2,3,2", "3,3,2", "4,3,1", "0,4,2",
+                       "1,4,2", "2,4,1", "3,4,1", "4,4,2"};
+// The same board with 3,4 and 4,4 empty; the brain, to move, takes 3,4.
+const Lines kAllButTwo(kFullBoard.begin(), kFullBoard.end() - 2);
+
+Lines Board(const Lines& stones) {
+    return Concat(Concat({"BOARD"}, stones), {"DONE"});
+}
 
 TEST(BrainSession, AnswersScriptedTranscripts) {
     struct Case {
@@ -111,6 +127,78 @@ TEST(BrainSession, AnswersScriptedTranscripts) {
     };
     for (const Case& c : cases) {
         ExpectReplies(RunFresh(c.script), c.replies, c.name);
+    }
+}
+
+// Stones the brain's opponent (field 2) or the brain (field 1) keeps well away from the rest,
+// two cells apart on the bottom row of a 19 x 19 board.
+Lines FarStones(int count, int field) {
+    Lines stones;
+    for (int i = 0; i < count; ++i) {
+        stones.push_back(std::to_string(2 * i) + ",18," + std::to_string(field));
+    }
+    return stones;
+}
+
+// A manager ends a game only at a five under its rule or on a full board, and expects a move
+// for every position short of that.
+TEST(BrainSession, PlaysOnUntilAFiveOrAFullBoard) {
+    struct Case {
+        const char* name;
+        Lines before;  // its replies are not looked at
+        Lines probe;
+        Lines replies;
+    };
+    // The opponent's six on the top row; the brain has the circles.
+    const Lines sixOnBoard =
+        Board(Concat({"0,0,2", "1,0,2", "2,0,2", "3,0,2", "4,0,2", "5,0,2"}, FarStones(5, 1)));
+    // The brain (crosses) has four with a gap that would make six on the top row, and four on
+    // row 10 with one open end: only 14,10 makes exactly five.
+    const Lines overlineOrFive =
+        Board(Concat({"0,0,1", "1,0,1", "2,0,1", "3,0,1", "5,0,1", "10,10,1", "11,10,1", "12,10,1",
+                      "13,10,1", "9,10,2"},
+                     FarStones(8, 2)));
+    // The opponent (crosses) makes exactly five at 9,5 next; the brain (circles) could instead
+    // make a double four at 13,12, which at aggressiveness 16 is worth more.
+    const Lines fiveToBlock = Board(Concat({"5,5,2", "6,5,2", "7,5,2", "8,5,2", "4,5,1", "10,12,1",
+                                            "11,12,1", "12,12,1", "13,9,1", "13,10,1", "13,11,1"},
+                                           FarStones(4, 2)));
+    const Case cases[] = {
+        {"a TURN that brings the early draw", kDrawNext, {"TURN 2,3"}, {"0,2"}},
+        {"the same position through BOARD", {"START 5"}, kEarlyDrawBoard, {"0,3"}},
+        {"rule 1: a six on the board", {"START 19", "INFO rule 1"}, sixOnBoard, {"5,18"}},
+        {"rule 1: a TURN that makes six",
+         Concat({"START 19", "INFO rule 1"},
+                Board(Concat({"0,0,2", "1,0,2", "2,0,2", "4,0,2", "5,0,2"}, FarStones(5, 1)))),
+         {"TURN 3,0"},
+         {"3,18"}},
+        {"rule 0: the gap makes six and wins", {"START 19"}, overlineOrFive, {"4,0"}},
+        {"rule 1: exactly five instead of six",
+         {"START 19", "INFO rule 1"},
+         overlineOrFive,
+         {"14,10"}},
+        {"rule 0: the double four outweighs blocking",
+         {"START 19", "INFO aggressiveness 16"},
+         fiveToBlock,
+         {"13,12"}},
+        {"rule 1: the opponent's exact five is blocked first",
+         {"START 19", "INFO aggressiveness 16", "INFO rule 1"},
+         fiveToBlock,
+         {"9,5"}},
+        {"INFO with invalid values, then START answered",
+         {},
+         {"INFO aggressiveness 99", "INFO aggressiveness high", "INFO rule -1", "INFO rule x",
+          "INFO rule 99999999999", "INFO timeout_turn", "INFO", "START 15"},
+         {"OK"}},
+        {"a rule the brain does not play is played by its exact-five bit, said once",
+         {},
+         {"INFO rule 4", "START 15", "INFO rule 4", "BEGIN", "INFO rule 5", "INFO rule 5"},
+         {"MESSAGE", "OK", "7,7", "MESSAGE"}},
+    };
+    for (const Case& c : cases) {
+        BrainSession session;
+        Feed(session, c.before);
+        ExpectReplies(Feed(session, c.probe), c.replies, c.name);
     }
 }
 
@@ -155,15 +243,10 @@ TEST(BrainSession, RefusedCommandsLeaveTheGameAsItWas) {
         {"BEGIN on a board with stones", inGame, {"BEGIN"}},
         {"TURN after the game is over", kBrainWins, {"TURN 5,5"}},
         {"TURN that makes the opponent's five", kOpenFour, {"TURN 9,5"}},
-        {"TURN that draws", kDrawNext, {"TURN 2,3"}},
         {"TAKEBACK of an earlier stone", inGame, {"TAKEBACK 0,0"}},
         {"TAKEBACK of an empty cell", inGame, {"TAKEBACK 5,5"}},
         {"TAKEBACK off the board", inGame, {"TAKEBACK 15,15"}},
         {"TAKEBACK on an empty board", {"START 15"}, {"TAKEBACK 7,7"}},
-        {"aggressiveness 0", inGame, {"INFO aggressiveness 0"}},
-        {"aggressiveness 17", inGame, {"INFO aggressiveness 17"}},
-        {"aggressiveness not a number", inGame, {"INFO aggressiveness high"}},
-        {"INFO without a key", inGame, {"INFO"}},
         {"overlong line", inGame, {"TURN 1,1" + std::string(1100, ' ')}},
         {"BOARD stone of a continuous game", inGame, {"BOARD", "1,1,3", "DONE"}},
         {"BOARD field 0", inGame, {"BOARD", "1,1,0", "DONE"}},
@@ -177,11 +260,8 @@ TEST(BrainSession, RefusedCommandsLeaveTheGameAsItWas) {
          inGame,
          {"BOARD", "0,0,2", "1,0,2", "2,0,2", "3,0,2", "4,0,2", "0,5,1", "2,5,1", "4,5,1", "6,5,1",
           "8,5,1", "DONE"}},
-        // The drawn 5 x 5 game that kDrawNext leads to, stones listed side by side.
-        {"BOARD with a draw already",
-         {"START 5"},
-         {"BOARD", "2,2,1", "4,0,1", "1,3,1", "3,1,1", "0,1,1", "2,1,1", "2,4,1", "4,2,2", "1,0,2",
-          "3,0,2", "0,4,2", "3,3,2", "4,1,2", "2,3,2", "DONE"}},
+        {"BOARD with the board full", {"START 5"}, Board(kFullBoard)},
+        {"TURN that fills the board", Concat({"START 5"}, Board(kAllButTwo)), {"TURN 4,4"}},
     };
     for (const Case& c : cases) {
         BrainSession session;
@@ -252,6 +332,8 @@ TEST(BrainSession, AggressivenessDecidesBetweenBlockingAndBuilding) {
     EXPECT_EQ(RunFresh(Concat({"INFO aggressiveness 16", "START 19", "RESTART"}, board)),
               (Lines{"OK", "OK", "4,2"}))
         << "the setting outlives a new game";
+    EXPECT_EQ(RunFresh(Concat({"START 19", "INFO aggressiveness 99"}, board)), (Lines{"OK", "4,2"}))
+        << "a value above the range counts as its top";
 }
 
 }  // namespace

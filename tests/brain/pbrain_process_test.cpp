@@ -4,75 +4,135 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "brain/brain_session.h"
+#include "engine/game_engine.h"
 
 namespace zeltrin {
 namespace {
 
-struct ProcessResult {
-    bool exited = false;  // on its own, before the deadline
-    int status = -1;
-    std::string output;
-};
-
-// Runs pbrain-zeltrin with the whole script on its stdin, then closes stdin and collects
-// stdout until the program ends or ten seconds pass, whichever comes first.
-ProcessResult RunBrain(const std::string& script) {
-    ProcessResult result;
-    int toChild[2];
-    int fromChild[2];
-    if (pipe(toChild) != 0 || pipe(fromChild) != 0) {
-        ADD_FAILURE() << "pipe failed";
-        return result;
-    }
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(toChild[0], STDIN_FILENO);
-        dup2(fromChild[1], STDOUT_FILENO);
-        for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) {
-            close(fd);
+// pbrain-zeltrin running as a child process, spoken to through its stdin and stdout. Every
+// wait for output ends after ten seconds at the latest, so a brain that hangs fails the test
+// instead of stalling it.
+class BrainProcess {
+  public:
+    BrainProcess() {
+        int toChild[2];
+        int fromChild[2];
+        if (pipe(toChild) != 0 || pipe(fromChild) != 0) {
+            ADD_FAILURE() << "pipe failed";
+            return;
         }
-        execl(PBRAIN_ZELTRIN_PATH, PBRAIN_ZELTRIN_PATH, static_cast<char*>(nullptr));
-        _exit(127);
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(toChild[0], STDIN_FILENO);
+            dup2(fromChild[1], STDOUT_FILENO);
+            for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) {
+                close(fd);
+            }
+            execl(PBRAIN_ZELTRIN_PATH, PBRAIN_ZELTRIN_PATH, static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(toChild[0]);
+        close(fromChild[1]);
+        input_ = toChild[1];
+        output_ = fromChild[0];
+        // The program may end before it has read everything; that must not end the test.
+        signal(SIGPIPE, SIG_IGN);
     }
-    close(toChild[0]);
-    close(fromChild[1]);
-    // The program may end before it has read everything; that must not end the test.
-    signal(SIGPIPE, SIG_IGN);
-    // The scripts are far smaller than a pipe's buffer, so this cannot block.
-    const ssize_t written = write(toChild[1], script.data(), script.size());
-    EXPECT_EQ(written, static_cast<ssize_t>(script.size()));
-    close(toChild[1]);
+    BrainProcess(const BrainProcess&) = delete;
+    BrainProcess& operator=(const BrainProcess&) = delete;
 
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        pollfd readable{fromChild[0], POLLIN, 0};
-        if (left.count() <= 0 || poll(&readable, 1, static_cast<int>(left.count())) <= 0) {
-            break;
+    ~BrainProcess() {
+        CloseInput();
+        if (!exited_ && pid_ > 0) {
+            kill(pid_, SIGKILL);
+        }
+        if (output_ >= 0) {
+            close(output_);
+        }
+        if (pid_ > 0 && status_ < 0) {
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+
+    // The texts are far smaller than a pipe's buffer, so this cannot block.
+    void Send(const std::string& text) {
+        const ssize_t written = write(input_, text.data(), text.size());
+        EXPECT_EQ(written, static_cast<ssize_t>(text.size()));
+    }
+
+    void CloseInput() {
+        if (input_ >= 0) {
+            close(input_);
+            input_ = -1;
+        }
+    }
+
+    // The next line of output without its line end; nothing if the program ended or hung.
+    std::optional<std::string> ReadLine() {
+        for (;;) {
+            if (const std::size_t end = buffered_.find('\n'); end != std::string::npos) {
+                std::string line = buffered_.substr(0, end);
+                buffered_.erase(0, end + 1);
+                return line;
+            }
+            if (!ReadMore()) {
+                return std::nullopt;
+            }
+        }
+    }
+
+    // Everything the program still writes until it ends (or hangs).
+    std::string ReadToEnd() {
+        while (ReadMore()) {
+        }
+        return std::exchange(buffered_, {});
+    }
+
+    bool exited() const { return exited_; }
+
+    // The exit status once the program has ended on its own, -1 otherwise.
+    int ExitStatus() {
+        if (exited_ && status_ < 0) {
+            int status = 0;
+            waitpid(pid_, &status, 0);
+            status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+        }
+        return status_;
+    }
+
+  private:
+    bool ReadMore() {
+        if (exited_) {
+            return false;
+        }
+        pollfd readable{output_, POLLIN, 0};
+        if (poll(&readable, 1, 10000) <= 0) {
+            return false;
         }
         char buffer[4096];
-        const ssize_t got = read(fromChild[0], buffer, sizeof buffer);
+        const ssize_t got = read(output_, buffer, sizeof buffer);
         if (got <= 0) {
-            result.exited = true;
-            break;
+            exited_ = true;
+            return false;
         }
-        result.output.append(buffer, static_cast<std::size_t>(got));
+        buffered_.append(buffer, static_cast<std::size_t>(got));
+        return true;
     }
-    close(fromChild[0]);
-    if (!result.exited) {
-        kill(pid, SIGKILL);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
+
+    pid_t pid_ = -1;
+    int input_ = -1;
+    int output_ = -1;
+    bool exited_ = false;
+    int status_ = -1;
+    std::string buffered_;
+};
 
 TEST(PbrainProcess, AnswersLikeTheSessionAndStopsAtEnd) {
     const std::vector<std::string> lines{"START 19", "BEGIN",
@@ -95,17 +155,71 @@ TEST(PbrainProcess, AnswersLikeTheSessionAndStopsAtEnd) {
     }
     ASSERT_TRUE(expected.starts_with("OK\n9,9\n"));
 
-    const ProcessResult result = RunBrain(script);
-    ASSERT_TRUE(result.exited) << "still running; output so far:\n" << result.output;
-    EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.output, expected);
+    BrainProcess brain;
+    brain.Send(script);
+    brain.CloseInput();
+    const std::string output = brain.ReadToEnd();
+    ASSERT_TRUE(brain.exited()) << "still running; output so far:\n" << output;
+    EXPECT_EQ(brain.ExitStatus(), 0);
+    EXPECT_EQ(output, expected);
+}
+
+// Reads "X,Y" as the brain writes a move; false for anything else.
+bool ParseWireCell(const std::string& text, BoardCell& cell) {
+    int x = 0;
+    int y = 0;
+    char comma = 0;
+    std::istringstream in(text);
+    if (!(in >> x >> comma >> y) || comma != ',' || !in.eof()) {
+        return false;
+    }
+    cell = {x + 1, y + 1};
+    return true;
+}
+
+// A whole game as a manager runs it: every move answered until a five or a full board. The
+// opponent is the game's own computer player on a second engine, which also referees; on this
+// small board the game passes the window game's early draw and runs on to the full board.
+TEST(PbrainProcess, PlaysAWholeGameToTheEnd) {
+    constexpr int kSize = 7;
+    SilentListener listener;
+    GameEngine referee(listener);
+    referee.ResetTables(kSize, {FiveRule::FiveOrMore, false});
+    bool passedEarlyDraw = false;
+
+    BrainProcess brain;
+    brain.Send("START " + std::to_string(kSize) + "\r\n");
+    ASSERT_EQ(brain.ReadLine(), "OK");
+    brain.Send("BEGIN\r\n");
+    while (!referee.GameOver()) {
+        const std::optional<std::string> reply = brain.ReadLine();
+        ASSERT_TRUE(reply.has_value()) << "the brain fell silent";
+        BoardCell cell;
+        ASSERT_TRUE(ParseWireCell(*reply, cell)) << *reply;
+        ASSERT_TRUE(referee.Tahni(cell.column, cell.row)) << "not a free cell: " << *reply;
+        if (referee.GameOver()) {
+            break;
+        }
+        passedEarlyDraw = passedEarlyDraw || referee.LiveLineCount() == 0;
+        const BoardCell answer = referee.NajdiTah(BrainSession::kDefaultAggressiveness);
+        ASSERT_TRUE(referee.Tahni(answer.column, answer.row));
+        if (!referee.GameOver()) {
+            brain.Send("TURN " + std::to_string(answer.column - 1) + "," +
+                       std::to_string(answer.row - 1) + "\r\n");
+        }
+    }
+    EXPECT_TRUE(passedEarlyDraw);
+    brain.Send("END\r\n");
+    EXPECT_EQ(brain.ReadToEnd(), "") << "nothing after the last move";
+    EXPECT_TRUE(brain.exited());
 }
 
 TEST(PbrainProcess, EndAloneExitsQuietly) {
-    const ProcessResult result = RunBrain("END\r\n");
-    ASSERT_TRUE(result.exited);
-    EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.output, "");
+    BrainProcess brain;
+    brain.Send("END\r\n");
+    EXPECT_EQ(brain.ReadToEnd(), "");
+    ASSERT_TRUE(brain.exited());
+    EXPECT_EQ(brain.ExitStatus(), 0);
 }
 
 }  // namespace

@@ -249,5 +249,116 @@ TEST(NajdiTah, AggressivenessWeighsOwnChances) {
     }
 }
 
+// The rules a tournament game is played by: only exact fives win, and a game without a five
+// goes on until the board is full.
+constexpr GameRules kExactFivePlayOn{FiveRule::ExactlyFive, false};
+
+// Circles placed well away from everything, two cells apart, to keep the turns.
+const std::vector<std::string_view> kFarCircles{"A19", "C19", "E19", "G19", "I19",
+                                                "K19", "M19", "O19", "Q19"};
+
+std::vector<std::string_view> CrossesWithFarCircles(const std::vector<std::string_view>& crosses) {
+    std::vector<std::string_view> moves;
+    for (std::size_t i = 0; i < crosses.size(); ++i) {
+        moves.push_back(crosses[i]);
+        if (i + 1 < crosses.size()) {
+            moves.push_back(kFarCircles.at(i));
+        }
+    }
+    return moves;
+}
+
+TEST(ExactFive, OnlyARunOfExactlyFiveWins) {
+    struct Case {
+        const char* name;
+        std::vector<std::string_view> crosses;  // the last one is the deciding move
+        std::vector<std::string> five;          // empty: the game goes on
+    };
+    const Case cases[] = {
+        {"five", {"A1", "B1", "C1", "D1", "E1"}, {"E1", "D1", "C1", "B1", "A1"}},
+        {"six by filling a gap", {"A1", "B1", "C1", "E1", "F1", "D1"}, {}},
+        {"seven by lengthening a six", {"A1", "B1", "C1", "E1", "F1", "D1", "G1"}, {}},
+        // Horizontally the move makes six, vertically an exact five: that line wins.
+        {"six across, five down",
+         {"A1", "B1", "C1", "E1", "F1", "D2", "D3", "D4", "D5", "D1"},
+         {"D5", "D4", "D3", "D2", "D1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingListener listener;
+        GameEngine engine(listener);
+        engine.ResetTables(19, kExactFivePlayOn);
+        ASSERT_TRUE(PlayNamed(engine, CrossesWithFarCircles(c.crosses)));
+        EXPECT_EQ(engine.GameOver(), !c.five.empty());
+        if (c.five.empty()) {
+            EXPECT_EQ(engine.SideToMove(), kCircle);
+            EXPECT_EQ(listener.blinks, 0);
+            EXPECT_TRUE(engine.CanPlay(10, 10)) << "the game goes on";
+            continue;
+        }
+        EXPECT_EQ(engine.WinSide(), kCross);
+        EXPECT_EQ(listener.lines.back(), "X vyhrál!");
+        std::vector<std::string> collected;
+        for (int i = 1; i <= 5; ++i) {
+            collected.push_back(CellName({engine.WinCols(i), engine.WinRows(i)}));
+        }
+        EXPECT_EQ(collected, c.five);
+    }
+}
+
+TEST(PlayOn, NoEarlyDrawTheGameEndsOnAFullBoard) {
+    for (const FiveRule five : {FiveRule::FiveOrMore, FiveRule::ExactlyFive}) {
+        RecordingListener listener;
+        GameEngine engine(listener);
+        engine.ResetTables(5, {five, false});
+        ASSERT_TRUE(PlayNamed(engine, kDrawnSmallGame));
+        ASSERT_EQ(engine.LiveLineCount(), 0);
+        EXPECT_FALSE(engine.GameOver()) << "twelve cells are still empty";
+
+        // With every window closed the computer's choices fill the board without a five.
+        int moves = static_cast<int>(kDrawnSmallGame.size());
+        while (!engine.GameOver()) {
+            const BoardCell cell = engine.NajdiTah(4);
+            ASSERT_TRUE(engine.Tahni(cell.column, cell.row)) << CellName(cell);
+            ++moves;
+        }
+        EXPECT_EQ(moves, 25);
+        EXPECT_TRUE(engine.BoardFull());
+        EXPECT_EQ(listener.lines.back(), "remíza");
+        EXPECT_EQ(listener.blinks, 0);
+    }
+}
+
+TEST(SetUp, DecidesOnlyOnceEveryStoneStands) {
+    // A six of crosses whose first five stones already make a five; the circles go far away.
+    const std::vector<std::string_view> sixLast =
+        CrossesWithFarCircles({"A1", "B1", "C1", "D1", "E1", "F1"});
+    std::vector<BoardCell> stones;
+    for (std::string_view name : sixLast) {
+        stones.push_back(CellNamed(name));
+    }
+    struct Case {
+        GameRules rules;
+        bool over;
+    };
+    const Case cases[] = {{{FiveRule::FiveOrMore, false}, true}, {kExactFivePlayOn, false}};
+    for (const Case& c : cases) {
+        RecordingListener listener;
+        GameEngine engine(listener);
+        engine.ResetTables(19, c.rules);
+        ASSERT_TRUE(engine.SetUp(stones));
+        EXPECT_EQ(engine.GameOver(), c.over);
+        EXPECT_EQ(engine.SideToMove(), kCircle);
+        EXPECT_EQ(listener.lines.size(), stones.size()) << "move lines only";
+        EXPECT_EQ(listener.blinks, 0);
+    }
+
+    SilentListener listener;
+    GameEngine engine(listener);
+    engine.ResetTables(19, kExactFivePlayOn);
+    const std::vector<BoardCell> twice{{3, 3}, {4, 4}, {3, 3}};
+    EXPECT_FALSE(engine.SetUp(twice));
+}
+
 }  // namespace
 }  // namespace zeltrin

@@ -25,6 +25,12 @@ namespace zeltrin {
 // TAKEBACK removes only the most recent stone of the game, the brain's or the opponent's;
 // repeated, it walks back move by move. After BOARD the set-up counts as played crosses and
 // circles alternating (cross first) in the order the stones came.
+//
+// A game ends where the manager ends it: at a five under the rule in force, or on a full
+// board. So the engine plays on past its own early draw, and INFO rule picks whether only
+// exactly five wins. INFO is never answered: a value the brain cannot use is ignored or
+// brought into range. Renju, caro and the continuous game are played by their exact-five bit
+// alone (free style without it), which a MESSAGE line says once.
 class BrainSession {
   public:
     static constexpr std::size_t kMaxLineLength = 1024;
@@ -35,7 +41,8 @@ class BrainSession {
     BrainSession& operator=(const BrainSession&) = delete;
 
     // Handles one line from the manager (without its line end) and returns the replies, each
-    // one line without its line end; most lines get one reply, INFO and END none.
+    // one line without its line end; most lines get one reply, END none, INFO none or a
+    // MESSAGE.
     std::vector<std::string> Handle(std::string_view line);
 
     // END has been received: the program should stop at once.
@@ -64,13 +71,15 @@ class BrainSession {
     std::string Turn(std::string_view args);
     std::string Restart();
     std::string Takeback(std::string_view args);
-    std::optional<std::string> Info(std::string_view args);
+    std::vector<std::string> Info(std::string_view args);
+    std::vector<std::string> SetRule(int rule);
 
     void NewGame(int boardSize);
     // Reads "X,Y" into 1-based engine coordinates; an error text, or empty on success.
     std::string ReadCell(std::string_view args, BoardCell& cell) const;
-    // Resets the engine and plays the moves in order; false if one was refused.
-    static bool Replay(GameEngine& engine, int boardSize, const std::vector<BoardCell>& moves);
+    // Resets the engine under the session's rules and sets the moves up; false if one was
+    // refused. The position is decided once all moves stand, as the engine's SetUp does.
+    bool Replay(GameEngine& engine, int boardSize, const std::vector<BoardCell>& moves) const;
     std::string PlayBrainMove();
 
     SilentListener listener_;
@@ -80,7 +89,10 @@ class BrainSession {
 
     bool started_ = false;
     int aggressiveness_ = kDefaultAggressiveness;
-    std::vector<BoardCell> moves_;  // the game so far, in play order, cross first
+    // A manager's game ends only at a five or on a full board, never at the early draw.
+    GameRules rules_{FiveRule::FiveOrMore, false};
+    std::optional<int> reportedRule_;  // the last rule value a MESSAGE was given for
+    std::vector<BoardCell> moves_;     // the game so far, in play order, cross first
     std::optional<BoardSetup> setup_;
     bool finished_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace zeltrin {
@@ -23,6 +24,11 @@ namespace zeltrin {
 // LiveLineCount counts the (window, side) pairs the side has not entered yet. A side's first
 // stone in a window takes one away; at zero every window holds both sides' stones and nobody
 // can make five any more: the game is drawn.
+//
+// The window game always plays by the default GameRules. A player facing other programs (the
+// brain) may instead count only exact fives, and play on past the point where nobody can make
+// five until the board is full; the tables are the same under every rule, only how a move
+// decides the game and how the computer weighs a four differ.
 
 using Side = std::uint8_t;
 inline constexpr Side kNoSide = 0;
@@ -36,6 +42,19 @@ struct BoardCell {
     int column = 0;  // 1 = leftmost, shown as "A"
     int row = 0;     // 1 = top row, shown as "1"
     friend constexpr bool operator==(BoardCell, BoardCell) = default;
+};
+
+// Which fives win and when a game without one ends.
+enum class FiveRule : std::uint8_t {
+    FiveOrMore,   // five or more in a row win
+    ExactlyFive,  // only exactly five win; six or more are no win, and the game goes on
+};
+
+struct GameRules {
+    FiveRule five = FiveRule::FiveOrMore;
+    // On, the game is drawn as soon as no window can be completed by anybody; off, it goes on
+    // until a five stands or the board is full, as tournament managers expect.
+    bool drawWhenNoFiveIsLeft = true;
 };
 
 // What a move does outside the tables: draw the stone, write the move list, blink the five.
@@ -78,9 +97,9 @@ class GameEngine {
     GameEngine& operator=(const GameEngine&) = delete;
 
     // Starts a new game on a boardSize x boardSize board (brought into 5..26 first), cross to
-    // move. Clears only the cells and windows of the new board and empties the move list; the
-    // random generator is left alone.
-    void ResetTables(int boardSize);
+    // move, under the given rules. Clears only the cells and windows of the new board and
+    // empties the move list; the random generator is left alone.
+    void ResetTables(int boardSize, GameRules rules = {});
 
     // Whether Tahni would accept the cell: on the board, empty, and the game not decided.
     bool CanPlay(int column, int row) const;
@@ -89,15 +108,27 @@ class GameEngine {
     // ignored (returns false), so no caller can write outside the board.
     bool Tahni(int column, int row);
 
+    // Sets a given position up: the cells are played in turn like Tahni, crosses and circles
+    // alternating, but the game is decided only once all of them stand, so their order does
+    // not matter (under the exact-five rule a six may pass through five on the way). A position
+    // that then holds a five or is drawn is over, with no winning five collected. The listener
+    // sees the stones and their move lines only. Returns false at the first cell CanPlay
+    // refuses, with the stones before it placed.
+    bool SetUp(std::span<const BoardCell> stones);
+
     // The computer's choice for SideToMove: the empty cell with the highest
     // opponent's score + own score * (aggressiveness + 16) / 16 + RandomBelow(4).
     // Draws one random number per empty cell, in column-major scan order.
+    // Under the exact-five rule the one-move look also sees what a stone would make: an exact
+    // five of its own comes first, then blocking the opponent's exact five, and a four that
+    // could only grow into six or more counts for nothing.
     BoardCell NajdiTah(int aggressiveness);
 
     // A number in 0..n-1 from the game's linear congruential generator (n >= 1).
     std::uint32_t RandomBelow(std::uint32_t n);
 
     int BoardSize() const { return boardSize_; }
+    bool BoardFull() const { return stoneCount_ == boardSize_ * boardSize_; }
     Side Cells(int column, int row) const { return cells_[column][row]; }
     // block: 1 horizontal, 2 diagonal, 3 vertical, 4 anti-diagonal (the stored order).
     int LineCounts(int block, int keyColumn, int keyRow, Side side) const {
@@ -126,19 +157,44 @@ class GameEngine {
     using ScorePair = std::array<std::int32_t, 2>;        // side 1 first
     static constexpr int kTableSize = kMaxBoardSize + 1;  // index 0 is never used
 
-    void Pridej(std::uint8_t& count);
+    // Raises a window's count for one more stone; true when the window is now complete.
+    bool Pridej(std::uint8_t& count);
     // What one more stone of the mover in a window changes on each of the window's cells.
     struct ScoreChange {
         std::int32_t mover;
         std::int32_t other;
     };
     static ScoreChange Obnov(int moverCount, int otherCount);
+    // Brings the tables up to date for a stone of the side to move and stores it; returns the
+    // first direction in which a window became complete, 0 if none did.
+    int PlaceStone(int column, int row);
+    // The direction of the five the stone on the cell has made under the rules, 0 for none.
+    int WinningDirection(int column, int row, int completeWindowDirection) const;
+    bool MakesFive(int runLength) const;
+    bool FiveStandsFor(Side side) const;
+    bool IsDrawn() const;
+    // Consecutive stones of the side from the cell one step on, the cell itself not counted.
+    int StonesAlong(int column, int row, int stepColumn, int stepRow, Side side) const;
+    // How long the side's run through the cell is with a stone of the side there.
+    int RunThrough(int column, int row, int direction, Side side) const;
+
+    // What one more stone of a side on an empty cell would make, under the exact-five rule.
+    struct FiveOutlook {
+        bool exactFive = false;
+        std::int32_t overlineWeight = 0;  // the fours through the cell that would become six+
+    };
+    FiveOutlook LookForFives(int column, int row, Side side) const;
+    template <bool kExactFive>
+    BoardCell Choose(int aggressiveness);
+
     void CollectWinningFive(int column, int row, int direction);
     bool HoldsStoneOf(int column, int row, Side side) const;
     void AppendMoveLine(Side side, int column, int row);
 
     MoveListener& listener_;
     int boardSize_ = kMaxBoardSize;
+    GameRules rules_;
+    int stoneCount_ = 0;
 
     std::uint8_t cells_[kTableSize][kTableSize] = {};
     CountPair lineCounts_[4][kTableSize][kTableSize] = {};
