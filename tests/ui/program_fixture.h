@@ -1,0 +1,78 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+
+#include "../platform/recording_dialogs.h"
+#include "../platform/temp_folder.h"
+#include "platform/application.h"
+#include "platform/drive_mapping.h"
+#include "ui/main_window.h"
+#include "ui/settings_window.h"
+
+// Texts in test failures as text.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace zeltrin::testing {
+
+// The whole program on Qt's offscreen screen: both windows, over a drive root and a current
+// directory of the test's own, with boxes and dialogs that answer at once.
+class ProgramTest : public ::testing::Test {
+  protected:
+    using Box = RecordingDialogs::Box;
+
+    ProgramTest() { std::filesystem::create_directories(current); }
+
+    // Creates the two windows as the program does and shows the main one, which activates it.
+    void Start() {
+        okno1 = std::make_unique<TOkno1>(application, platform::DriveMapping(driveRoot, current));
+        okno2 = std::make_unique<TOkno2>(*okno1);
+        okno1->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(okno1.get()));
+    }
+    // Ends the program and starts it anew over the same folders.
+    void Restart() {
+        okno2.reset();
+        okno1.reset();
+        dialogs.boxes.clear();
+        Start();
+    }
+
+    // The middle of a cell on the board image.
+    QPoint CellCentre(int column, int row) const {
+        const int s = okno1->GetSettings().CellSize;
+        return QPoint((column - 1) * s + s / 2, (row - 1) * s + s / 2);
+    }
+    void ClickCell(int column, int row, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseClick(&okno1->Pole, button, {}, CellCentre(column, row));
+    }
+    void Click(QWidget& widget) { QTest::mouseClick(&widget, Qt::LeftButton); }
+    QStringList Moves() const { return okno1->Tahy.Lines(); }
+    std::uint32_t BoardPixel(int x, int y) const { return okno1->Pole.GetBitmap()->Pixel(x, y); }
+    // Opens the settings window with "Nastavení".
+    void OpenSettings() {
+        Click(okno1->Nastav);
+        ASSERT_TRUE(okno2->isVisible());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(okno2.get()));
+    }
+
+    TempFolder folder;
+    std::filesystem::path driveRoot = folder.Path() / "config";
+    std::filesystem::path current = folder.Path() / "cwd";
+    RecordingDialogs dialogs;
+    platform::Application application{QStringLiteral("Zeltrin"), dialogs};
+    std::unique_ptr<TOkno1> okno1;
+    std::unique_ptr<TOkno2> okno2;
+};
+
+inline constexpr std::uint32_t kGridPixel = 0xFF000000u;
+inline constexpr std::uint32_t kCellPixel = 0xFFFFFFFFu;
+inline constexpr std::uint32_t kCrossPixel = 0xFFFF0000u;
+
+}  // namespace zeltrin::testing
