@@ -1,0 +1,113 @@
+// Checks the board in a screenshot of the running game pixel for pixel: it replays the clicks
+// on an engine of its own (the computer's replies come out the same in every run), draws the
+// board the way the game draws it, and compares.
+//
+//   e2e_board_check SHOT.png LEFT TOP BOARD_SIZE CELL_SIZE computer|two [CELL ...]
+//
+// LEFT and TOP are the screen position of the board's top-left pixel; a CELL is a column letter
+// and a row number, such as J10. Prints the moves it expects; exits with 1 and the first
+// differing pixels when the screenshot shows something else.
+
+#include <QImage>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/game_control.h"
+#include "engine/game_engine.h"
+#include "platform/bitmap.h"
+#include "platform/canvas.h"
+#include "settings/settings.h"
+#include "ui/board_drawing.h"
+
+namespace {
+
+using zeltrin::BoardDrawing;
+using zeltrin::Side;
+
+// Draws the stones and prints the move lines.
+class DrawingListener final : public zeltrin::MoveListener {
+  public:
+    explicit DrawingListener(BoardDrawing& drawing) : drawing_(drawing) {}
+    void Oznac(int column, int row, Side side) override { drawing_.Oznac(column, row, side); }
+    void AppendMoveLine(std::string_view line) override {
+        std::printf("%.*s\n", static_cast<int>(line.size()), line.data());
+    }
+    void ClearMoveList() override {}
+    void StartBlinking() override {}
+
+  private:
+    BoardDrawing& drawing_;
+};
+
+bool ParseCell(const std::string& text, int& column, int& row) {
+    if (text.size() < 2 || text[0] < 'A' || text[0] > 'Z') {
+        return false;
+    }
+    column = text[0] - 'A' + 1;
+    row = std::stoi(text.substr(1));
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc < 7) {
+        std::fprintf(stderr,
+                     "usage: %s SHOT.png LEFT TOP BOARD_SIZE CELL_SIZE computer|two [CELL ...]\n",
+                     argv[0]);
+        return 2;
+    }
+    const QImage shot =
+        QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_RGB32);
+    if (shot.isNull()) {
+        std::fprintf(stderr, "cannot read %s\n", argv[1]);
+        return 2;
+    }
+    const int left = std::stoi(argv[2]);
+    const int top = std::stoi(argv[3]);
+    zeltrin::Settings settings;
+    settings.BoardSize = std::stoi(argv[4]);
+    settings.CellSize = std::stoi(argv[5]);
+    const zeltrin::GameKind kind = std::string_view(argv[6]) == "two"
+                                       ? zeltrin::GameKind::TwoPlayers
+                                       : zeltrin::GameKind::AgainstComputer;
+
+    zeltrin::platform::Bitmap bitmap(zeltrin::kBoardBitmapSize, zeltrin::kBoardBitmapSize);
+    zeltrin::platform::Canvas canvas(bitmap);
+    BoardDrawing drawing(canvas, settings);
+    DrawingListener listener(drawing);
+    zeltrin::GameEngine engine(listener);
+    zeltrin::GameControl control(engine);
+    engine.ResetTables(settings.BoardSize);
+    drawing.DrawEmptyBoard();
+    for (int i = 7; i < argc; ++i) {
+        int column = 0;
+        int row = 0;
+        if (!ParseCell(argv[i], column, row) ||
+            !control.Press(kind, settings.Aggressiveness, column, row)) {
+            std::fprintf(stderr, "cannot play %s\n", argv[i]);
+            return 2;
+        }
+    }
+
+    const int extent = settings.BoardSize * settings.CellSize + 1;
+    int differences = 0;
+    for (int y = 0; y < extent; ++y) {
+        for (int x = 0; x < extent; ++x) {
+            const QPoint at(left + x, top + y);
+            const std::uint32_t expected = bitmap.Pixel(x, y) | 0xFF000000u;
+            const std::uint32_t seen = shot.valid(at) ? shot.pixel(at) | 0xFF000000u : 0;
+            if (seen != expected && ++differences <= 10) {
+                std::fprintf(stderr, "board pixel %d, %d: expected %06X, the screen shows %06X\n",
+                             x, y, expected & 0xFFFFFFu, seen & 0xFFFFFFu);
+            }
+        }
+    }
+    if (differences > 0) {
+        std::fprintf(stderr, "%d board pixels differ\n", differences);
+        return 1;
+    }
+    return 0;
+}
