@@ -1,4 +1,4 @@
-// Run with a scale factor of 2: each pixel of a board must become a sharp 2 x 2 block.
+// Runs with a scale factor of 2: each pixel of a board must become a sharp 2 x 2 block.
 
 #include <gtest/gtest.h>
 
