@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -99,6 +100,16 @@ QString TextOf(std::exception_ptr error) {
 
 }  // namespace
 
+void BringToFront(QWidget& window) {
+    // Screens without windows of their own (the offscreen one of the tests) cannot stack them.
+    const bool canStack = QGuiApplication::platformName() != QLatin1String("offscreen") &&
+                          QGuiApplication::platformName() != QLatin1String("minimal");
+    if (canStack) {
+        window.raise();
+    }
+    window.activateWindow();
+}
+
 Application::Application(QString title, Dialogs& dialogs)
     : title_(std::move(title)), dialogs_(dialogs) {
     if (QApplication::instance() == nullptr) {
@@ -159,8 +170,7 @@ void Application::Activate(Form& form) {
         return;
     }
     activeForm_ = &form;
-    form.raise();
-    form.activateWindow();
+    BringToFront(form);
     form.RunActivation();
 }
 

@@ -78,8 +78,7 @@ void Form::Show() {
     if (!isVisible()) {
         show();
     }
-    raise();
-    activateWindow();
+    BringToFront(*this);
     if (!shownBefore_) {
         shownBefore_ = true;
         FocusFirstControl();

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QWidget>
 #include <exception>
 #include <utility>
 
@@ -10,6 +11,9 @@
 namespace zeltrin::platform {
 
 class Form;
+
+// Raises a window above the others and gives it the keyboard.
+void BringToFront(QWidget& window);
 
 // The program's run: its title, its forms, which of them is active, and the default error
 // report for every event handler.
