@@ -61,7 +61,7 @@ QImage DrawAppIcon(int size) {
 
 QIcon AppIcon() {
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64}) {
+    for (const int size : {16, 32, 48}) {
         icon.addPixmap(QPixmap::fromImage(DrawAppIcon(size)));
     }
     return icon;

@@ -7,9 +7,16 @@ namespace zeltrin::platform {
 namespace {
 
 // The first family of the list the system has, at the given pixel size; where it has none of
-// them, its own sans-serif font. The stand-ins after the first name have the widths of the
-// original, so captions laid out for it still fit.
-QFont SansSerif(const QStringList& families, int pixelSize) {
+// them, its own sans-serif font.
+//
+// The classic families exist only on Windows. Elsewhere the list starts with Arial, which the
+// usual font configuration maps to a metric twin (Liberation Sans, Arimo): the captions laid
+// out for the classic font keep their widths, and the font is found at once instead of after a
+// search of every font on the system, which would add milliseconds to every start.
+QFont SansSerif(QStringList families, int pixelSize) {
+#ifndef _WIN32
+    families.removeFirst();
+#endif
     QFont font(families.front());
     font.setFamilies(families);
     font.setPixelSize(pixelSize);
@@ -20,10 +27,9 @@ QFont SansSerif(const QStringList& families, int pixelSize) {
 }  // namespace
 
 QFont WindowFont() {
-    return SansSerif(
-        {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-         QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")},
-        11);
+    return SansSerif({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
+                      QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")},
+                     11);
 }
 
 QFont MoveListFont() {

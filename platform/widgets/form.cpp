@@ -1,6 +1,7 @@
 #include "platform/form.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QEvent>
 #include <QGuiApplication>
@@ -154,6 +155,11 @@ void Form::KeepOnScreen() {
 }
 
 bool Form::event(QEvent* event) {
+    if (event->type() == kUpdateScrollRange) {
+        scrollRangeUpdatePending_ = false;
+        UpdateScrollRange();
+        return true;
+    }
     const bool handled = QScrollArea::event(event);
     switch (event->type()) {
         case QEvent::Move:
@@ -177,23 +183,31 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
             if (watched == client_) {
                 static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
             }
-            UpdateScrollRange();
+            ScheduleScrollRangeUpdate();
             break;
         case QEvent::ChildRemoved:
-            UpdateScrollRange();
+            ScheduleScrollRangeUpdate();
             break;
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::Show:
         case QEvent::Hide:
             if (watched != client_) {
-                UpdateScrollRange();
+                ScheduleScrollRangeUpdate();
             }
             break;
         default:
             break;
     }
     return QScrollArea::eventFilter(watched, event);
+}
+
+void Form::ScheduleScrollRangeUpdate() {
+    // A new game moves some sixty controls; the scroll range follows once, after all of them.
+    if (!scrollRangeUpdatePending_) {
+        scrollRangeUpdatePending_ = true;
+        QCoreApplication::postEvent(this, new QEvent(kUpdateScrollRange));
+    }
 }
 
 void Form::UpdateScrollRange() {

@@ -138,14 +138,13 @@ TEST(FormScrollTest, ControlsBeyondTheClientAreaBringScrollBars) {
     EXPECT_FALSE(form.horizontalScrollBar()->isVisible());
 
     control.move(300, 10);
-    QApplication::processEvents();  // scroll bars are laid out from the event loop
-    EXPECT_TRUE(form.horizontalScrollBar()->isVisible());
+    // Scroll bars follow from the event loop, once the controls have stopped moving.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.horizontalScrollBar()->isVisible(); }));
     EXPECT_FALSE(form.verticalScrollBar()->isVisible());
     EXPECT_EQ(form.horizontalScrollBar()->maximum(), 350 - form.viewport()->width());
 
     control.move(10, 10);
-    QApplication::processEvents();
-    EXPECT_FALSE(form.horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form.horizontalScrollBar()->isVisible(); }));
 }
 
 // Every paint of a widget, by the area it repainted.

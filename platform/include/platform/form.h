@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QEvent>
 #include <QMargins>
 #include <QRect>
 #include <QScrollArea>
@@ -75,6 +76,7 @@ class Form : public QScrollArea {
   private:
     QMargins FrameMargins() const;
     void ApplyWantedOuterSize();
+    void ScheduleScrollRangeUpdate();
     void UpdateScrollRange();
     void FocusFirstControl();
 
@@ -86,6 +88,9 @@ class Form : public QScrollArea {
     std::optional<QSize> wantedOuterSize_;
     QMargins marginsApplied_;
     bool shownBefore_ = false;
+    bool scrollRangeUpdatePending_ = false;
+
+    static constexpr QEvent::Type kUpdateScrollRange = static_cast<QEvent::Type>(QEvent::User + 1);
 };
 
 // A control outside every form has no error box to show; its failure goes to the log.
