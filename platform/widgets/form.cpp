@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/fonts.h"
@@ -78,6 +79,9 @@ void Form::RunActivation() {
 void Form::Show() {
     if (!isVisible()) {
         show();
+        // The window appears on the screen (and under a window manager, in its frame) only
+        // when the window system shows it, after this.
+        windowHandle()->installEventFilter(this);
     }
     BringToFront(*this);
     if (!shownBefore_) {
@@ -101,27 +105,44 @@ void Form::SetClientSize(int width, int height) {
 }
 
 void Form::SetOuterPosition(int left, int top) {
-    // Qt places a window by its outer frame.
-    move(left, top);
+    wantedOuterPosition_ = QPoint(left, top);
+    ApplyWantedOuterBounds();
 }
 
 void Form::SetOuterSize(int width, int height) {
     wantedOuterSize_ = QSize(width, height);
-    ApplyWantedOuterSize();
+    ApplyWantedOuterBounds();
 }
 
 QMargins Form::FrameMargins() const {
-    const QRect outer = frameGeometry();
-    const QRect inner = geometry();
-    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
-                    outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    // The window's own idea of its frame is the newest: the widget learns it only when moved.
+    if (const QWindow* handle = windowHandle()) {
+        return handle->frameMargins();
+    }
+    return QMargins();
 }
 
-void Form::ApplyWantedOuterSize() {
+void Form::ApplyFrameWhenKnown() {
+    // A window manager frames the window only once it shows it; a place and size asked for
+    // before meant the frame, so they are applied again now that it is known.
+    if ((wantedOuterPosition_ || wantedOuterSize_) && FrameMargins() != marginsApplied_) {
+        ApplyWantedOuterBounds();
+        wantedOuterPosition_.reset();
+        wantedOuterSize_.reset();
+    }
+}
+
+void Form::ApplyWantedOuterBounds() {
     marginsApplied_ = FrameMargins();
-    const QSize outer = *wantedOuterSize_;
-    resize(std::max(outer.width() - marginsApplied_.left() - marginsApplied_.right(), 0),
-           std::max(outer.height() - marginsApplied_.top() - marginsApplied_.bottom(), 0));
+    if (wantedOuterPosition_) {
+        // Qt places a window by its outer frame, as far as it knows the frame yet.
+        move(*wantedOuterPosition_);
+    }
+    if (wantedOuterSize_) {
+        const QSize outer = *wantedOuterSize_;
+        resize(std::max(outer.width() - marginsApplied_.left() - marginsApplied_.right(), 0),
+               std::max(outer.height() - marginsApplied_.top() - marginsApplied_.bottom(), 0));
+    }
 }
 
 void Form::SetBackgroundColor(Color color) {
@@ -160,24 +181,16 @@ bool Form::event(QEvent* event) {
         UpdateScrollRange();
         return true;
     }
-    const bool handled = QScrollArea::event(event);
-    switch (event->type()) {
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::Show:
-            // The window system may add the frame only now; the stored outer size meant it.
-            if (wantedOuterSize_ && FrameMargins() != marginsApplied_) {
-                ApplyWantedOuterSize();
-                wantedOuterSize_.reset();
-            }
-            break;
-        default:
-            break;
-    }
-    return handled;
+    return QScrollArea::event(event);
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle()) {
+        if (event->type() == QEvent::Expose) {
+            ApplyFrameWhenKnown();
+        }
+        return QScrollArea::eventFilter(watched, event);
+    }
     switch (event->type()) {
         case QEvent::ChildAdded:
             if (watched == client_) {

@@ -5,7 +5,8 @@
 //   e2e_board_check SHOT.png LEFT TOP BOARD_SIZE CELL_SIZE computer|two [CELL ...]
 //
 // LEFT and TOP are the screen position of the board's top-left pixel; a CELL is a column letter
-// and a row number, such as J10. Prints the moves it expects; exits with 1 and the first
+// and a row number, such as J10, or "new" for a new game (the computer's random numbers go on
+// from the game before, as in the program). Prints the moves it expects; exits with 1 and the first
 // differing pixels when the screenshot shows something else.
 
 #include <QImage>
@@ -83,6 +84,11 @@ int main(int argc, char* argv[]) {
     engine.ResetTables(settings.BoardSize);
     drawing.DrawEmptyBoard();
     for (int i = 7; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "new") {
+            engine.ResetTables(settings.BoardSize);
+            drawing.DrawEmptyBoard();
+            continue;
+        }
         int column = 0;
         int row = 0;
         if (!ParseCell(argv[i], column, row) ||

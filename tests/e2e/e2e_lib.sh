@@ -160,3 +160,23 @@ start_game_past_the_greeting() {
     x xdotool key Return
     wait_for_event_count UnmapNotify $((unmaps + 1))
 }
+
+# Whether a window manager has taken over the display.
+wm_running() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+# The client area of the window with the given title: left top width height.
+window_geometry() {
+    x xwininfo -name "$1" >"$E2E_TMP/xwininfo"
+    awk -F: '/Absolute upper-left X/ {x = $2} /Absolute upper-left Y/ {y = $2}
+             /^ *Width/ {w = $2} /^ *Height/ {h = $2} END {print x + 0, y + 0, w + 0, h + 0}' \
+        "$E2E_TMP/xwininfo"
+}
+
+# The frame the window manager put around the window with the given title: left right top
+# bottom.
+frame_extents() {
+    x xprop -name "$1" _NET_FRAME_EXTENTS >"$E2E_TMP/xprop"
+    sed 's/.*= //; s/,//g' "$E2E_TMP/xprop"
+}

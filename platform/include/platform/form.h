@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QMargins>
+#include <QPoint>
 #include <QRect>
 #include <QScrollArea>
 #include <QSize>
@@ -52,8 +53,8 @@ class Form : public QScrollArea {
     int ClientHeight() const { return height(); }
     void SetClientSize(int width, int height);
 
-    // The outer frame, title bar and border included. A window system that adds its frame only
-    // after the window appears gets the size applied again once the frame is known.
+    // The outer frame, title bar and border included. Where a window manager adds its frame only
+    // after the window appears, the place and size are applied again once the frame is known.
     QRect OuterBounds() const { return frameGeometry(); }
     void SetOuterPosition(int left, int top);
     void SetOuterSize(int width, int height);
@@ -75,7 +76,8 @@ class Form : public QScrollArea {
 
   private:
     QMargins FrameMargins() const;
-    void ApplyWantedOuterSize();
+    void ApplyWantedOuterBounds();
+    void ApplyFrameWhenKnown();
     void ScheduleScrollRangeUpdate();
     void UpdateScrollRange();
     void FocusFirstControl();
@@ -85,6 +87,7 @@ class Form : public QScrollArea {
     std::function<void()> onActivate_;
     Color backgroundColor_;
     Color fontColor_;
+    std::optional<QPoint> wantedOuterPosition_;
     std::optional<QSize> wantedOuterSize_;
     QMargins marginsApplied_;
     bool shownBefore_ = false;
