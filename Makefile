@@ -37,6 +37,7 @@ fuzz: setup
 
 bench: build
 	@scripts/bench.sh build/default
+	@scripts/startup_bench.sh build/default
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -88,7 +88,9 @@ class ClassicStyle final : public QProxyStyle {
     }
 };
 
-QString TextOf(std::exception_ptr error) {
+}  // namespace
+
+QString ExceptionText(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& exception) {
@@ -97,8 +99,6 @@ QString TextOf(std::exception_ptr error) {
         return QStringLiteral("Neznámá chyba");
     }
 }
-
-}  // namespace
 
 void BringToFront(QWidget& window) {
     // Screens without windows of their own (the offscreen one of the tests) cannot stack them.
@@ -131,7 +131,7 @@ Application::~Application() {
 
 void Application::ReportException(std::exception_ptr error) noexcept {
     try {
-        QString text = TextOf(error);
+        QString text = ExceptionText(error);
         if (!text.endsWith(QLatin1Char('.'))) {
             text += QLatin1Char('.');
         }

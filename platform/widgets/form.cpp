@@ -14,23 +14,9 @@
 
 namespace zeltrin::platform {
 
-namespace {
-
-QString TextOf(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& exception) {
-        return QString::fromUtf8(exception.what());
-    } catch (...) {
-        return QStringLiteral("?");
-    }
-}
-
-}  // namespace
-
 void ReportWithoutForm(std::exception_ptr error) noexcept {
     try {
-        qWarning().noquote() << "A control outside every window failed:" << TextOf(error);
+        qWarning().noquote() << "A control outside every window failed:" << ExceptionText(error);
     } catch (...) {
     }
 }
@@ -147,16 +133,12 @@ void Form::ApplyWantedOuterBounds() {
 
 void Form::SetBackgroundColor(Color color) {
     backgroundColor_ = color;
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, ToQColor(color));
-    setPalette(colours);
+    SetPaletteColor(*this, QPalette::Window, color);
 }
 
 void Form::SetFontColor(Color color) {
     fontColor_ = color;
-    QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, ToQColor(color));
-    setPalette(colours);
+    SetPaletteColor(*this, QPalette::WindowText, color);
 }
 
 void Form::KeepOnScreen() {

@@ -15,16 +15,12 @@ Panel::Panel(QWidget* parent, const QString& caption, Color color)
 
 void Panel::SetColor(Color color) {
     color_ = color;
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, ToQColor(color));
-    setPalette(colours);
+    SetPaletteColor(*this, QPalette::Window, color);
 }
 
 void Panel::SetFontColor(Color color) {
     fontColor_ = color;
-    QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, ToQColor(color));
-    setPalette(colours);
+    SetPaletteColor(*this, QPalette::WindowText, color);
 }
 
 }  // namespace zeltrin::platform

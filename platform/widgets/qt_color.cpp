@@ -9,6 +9,12 @@ QColor ToQColor(Color color) {
     return QColor(rgb.Red(), rgb.Green(), rgb.Blue());
 }
 
+void SetPaletteColor(QWidget& widget, QPalette::ColorRole role, Color color) {
+    QPalette colours = widget.palette();
+    colours.setColor(role, ToQColor(color));
+    widget.setPalette(colours);
+}
+
 Color FromQColor(const QColor& color) {
     const QColor rgb = color.toRgb();
     return Color::FromRgb(static_cast<std::uint8_t>(rgb.red()),

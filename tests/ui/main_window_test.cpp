@@ -132,14 +132,7 @@ TEST_F(MainWindowTest, PressesPlayByTheKindOfGame) {
 
 TEST_F(MainWindowTest, WinningFiveBlinksUntilTheNextGame) {
     Start();
-    okno1->GetSettings().GameMode = kTwoPlayers;
-    okno1->NovaHraClick();
-    for (int column = 1; column <= 5; ++column) {
-        ClickCell(column, 1);
-        if (column < 5) {
-            ClickCell(column, 2);
-        }
-    }
+    WinWithCrossesInRowOne();
     EXPECT_EQ(Moves().back(), QStringLiteral("X vyhrál!"));
     ASSERT_TRUE(okno1->Blikac.Enabled());
     EXPECT_EQ(okno1->Blikac.Interval(), 200);

@@ -110,14 +110,7 @@ TEST_F(SettingsWindowTest, OkStoresTypedNumbersBroughtIntoRange) {
 
 TEST_F(SettingsWindowTest, StornoKeepsTheSettingsTheGameAndItsBlinking) {
     Start();
-    okno1->GetSettings().GameMode = kTwoPlayers;
-    okno1->NovaHraClick();
-    for (int column = 1; column <= 5; ++column) {
-        ClickCell(column, 1);
-        if (column < 5) {
-            ClickCell(column, 2);
-        }
-    }
+    WinWithCrossesInRowOne();
     const QStringList moves = Moves();
     OpenSettings();
     dialogs.colorAnswers.push_back(Color(0xFF0000u));

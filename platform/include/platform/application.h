@@ -12,6 +12,9 @@ namespace zeltrin::platform {
 
 class Form;
 
+// The text of an exception, for the player to read.
+QString ExceptionText(std::exception_ptr error);
+
 // Raises a window above the others and gives it the keyboard.
 void BringToFront(QWidget& window);
 
