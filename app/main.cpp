@@ -7,16 +7,19 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/drive_mapping.h"
+#include "platform/font_preload.h"
 #include "ui/main_window.h"
 #include "ui/settings_window.h"
 
 int main(int argc, char* argv[]) {
+    zeltrin::platform::FontPreload fonts;
     // The program takes no arguments: Qt sees only the program's name, so nothing on the
     // command line changes what it does.
     int qtArgc = 1;
     char* qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
     QApplication qtApplication(qtArgc, qtArgv);
     QApplication::setWindowIcon(zeltrin::AppIcon());
+    fonts.Wait();
 
     zeltrin::platform::StandardDialogs dialogs;
     zeltrin::platform::Application application(QStringLiteral("Zeltrin"), dialogs);

@@ -133,15 +133,16 @@ void TOkno1::LayOutForBoard() {
     NovaHra.move(columnLeft, kNovaHraTop);
     Nastav.move(columnLeft, kNastavTop);
     Konec.move(columnLeft, kKonecTop);
+    // A label takes its size from its text when it is shown.
     for (int i = 1; i <= n; ++i) {
         platform::Label& column = ColumnLabel(i);
+        column.show();
         column.move(Settings::BoardLeft + (i - 1) * s + s / 2 - column.width() / 2,
                     Settings::BoardTop - column.height() - Settings::ColumnLabelGap);
-        column.show();
         platform::Label& row = RowLabel(i);
+        row.show();
         row.move(Settings::BoardLeft - row.width() - Settings::RowLabelGap,
                  Settings::BoardTop + (i - 1) * s + s / 2 - row.height() / 2);
-        row.show();
     }
     for (int i = n + 1; i <= kMaxBoardSize; ++i) {
         ColumnLabel(i).hide();

@@ -10,7 +10,6 @@ Label::Label(QWidget* parent, const QString& caption) : QLabel(caption, parent) 
     setIndent(0);
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    FitToText();
 }
 
 void Label::SetCaption(const QString& caption) {
@@ -23,6 +22,11 @@ void Label::SetAutoSize(bool autoSize) {
     FitToText();
 }
 
+void Label::setVisible(bool visible) {
+    QLabel::setVisible(visible);
+    FitToText();
+}
+
 void Label::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
@@ -31,7 +35,7 @@ void Label::changeEvent(QEvent* event) {
 }
 
 void Label::FitToText() {
-    if (!autoSize_) {
+    if (!autoSize_ || !isVisible()) {
         return;
     }
     const QFontMetrics metrics(font());

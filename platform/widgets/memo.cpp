@@ -1,39 +1,97 @@
 #include "platform/memo.h"
 
+#include <QEvent>
+#include <QFontMetrics>
+#include <QPainter>
 #include <QScrollBar>
-#include <QTextBlock>
+#include <algorithm>
 
 #include "platform/fonts.h"
 
 namespace zeltrin::platform {
 
-Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {
-    setReadOnly(true);
+namespace {
+
+constexpr int kTextMargin = 3;  // between the frame and the text, as the classic edit control
+
+}  // namespace
+
+Memo::Memo(QWidget* parent) : QAbstractScrollArea(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    setUndoRedoEnabled(false);
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setBackgroundRole(QPalette::Base);
+    viewport()->setAutoFillBackground(true);
     setFont(MoveListFont());
 }
 
 void Memo::Append(const QString& line) {
-    appendPlainText(line);
+    lines_.append(line);
+    UpdateScrollRange();
     verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    viewport()->update();
 }
 
 void Memo::Clear() {
-    clear();
+    lines_.clear();
+    UpdateScrollRange();
+    viewport()->update();
 }
 
-QStringList Memo::Lines() const {
-    QStringList lines;
-    for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
-        lines.append(block.text());
+int Memo::LineHeight() const {
+    return std::max(QFontMetrics(font()).lineSpacing(), 1);
+}
+
+void Memo::UpdateScrollRange() {
+    // One step of the scroll bar is one line; the last position shows the last line at the
+    // bottom.
+    const int height = viewport()->height() - 2 * kTextMargin;
+    const int visibleLines = std::max(height / LineHeight(), 1);
+    const int lines = static_cast<int>(lines_.size());
+    verticalScrollBar()->setRange(0, std::max(lines - visibleLines, 0));
+    verticalScrollBar()->setPageStep(visibleLines);
+    verticalScrollBar()->setSingleStep(1);
+}
+
+void Memo::paintEvent(QPaintEvent*) {
+    QPainter painter(viewport());
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::Text));
+    const int lineHeight = LineHeight();
+    const QFontMetrics metrics(font());
+    const int first = verticalScrollBar()->value();
+    int top = kTextMargin;
+    for (int i = first; i < lines_.size() && top < viewport()->height(); ++i) {
+        painter.drawText(kTextMargin, top + metrics.ascent(), lines_[i]);
+        top += lineHeight;
     }
-    if (lines.size() == 1 && lines.front().isEmpty()) {
-        lines.clear();
+}
+
+void Memo::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    ScheduleScrollRangeUpdate();
+}
+
+void Memo::changeEvent(QEvent* event) {
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        ScheduleScrollRangeUpdate();
     }
-    return lines;
+}
+
+void Memo::ScheduleScrollRangeUpdate() {
+    // Measuring the font loads it; a new size or font takes effect from the event loop, so that
+    // a window with a move list appears before any font is read.
+    if (!scrollRangeUpdatePending_) {
+        scrollRangeUpdatePending_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                scrollRangeUpdatePending_ = false;
+                UpdateScrollRange();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 }  // namespace zeltrin::platform

@@ -44,10 +44,8 @@ std::optional<std::int32_t> IntegerOf(const QString& text) {
 }
 
 SpinEdit::SpinEdit(QWidget* parent, std::int32_t minimum, std::int32_t maximum, std::int32_t value)
-    : QWidget(parent), minimum_(minimum), maximum_(maximum), edit_(this), up_(this), down_(this) {
-    setFocusProxy(&edit_);
+    : QWidget(parent), minimum_(minimum), maximum_(maximum), up_(this), down_(this) {
     setFocusPolicy(Qt::StrongFocus);
-    edit_.installEventFilter(this);
     for (QToolButton* arrow : {&up_, &down_}) {
         arrow->setFocusPolicy(Qt::NoFocus);
         arrow->setAutoRepeat(true);
@@ -57,22 +55,51 @@ SpinEdit::SpinEdit(QWidget* parent, std::int32_t minimum, std::int32_t maximum, 
     connect(&up_, &QToolButton::clicked, this, [this] { Step(+1); });
     connect(&down_, &QToolButton::clicked, this, [this] { Step(-1); });
     SetValue(value);
-    connect(&edit_, &QLineEdit::textChanged, this, [this] {
-        if (onChange_) {
-            RunHandler(this, onChange_);
+}
+
+QLineEdit& SpinEdit::Edit() {
+    if (!edit_) {
+        edit_ = std::make_unique<QLineEdit>(pendingText_, this);
+        edit_->installEventFilter(this);
+        edit_->lower();  // under the arrows
+        LayOutParts();
+        if (isVisible()) {
+            edit_->show();
         }
-    });
+        setFocusProxy(edit_.get());
+        connect(edit_.get(), &QLineEdit::textChanged, this, [this] { ReportChange(); });
+    }
+    return *edit_;
+}
+
+void SpinEdit::setVisible(bool visible) {
+    if (visible) {
+        Edit();
+    }
+    QWidget::setVisible(visible);
+}
+
+void SpinEdit::ReportChange() {
+    if (onChange_) {
+        RunHandler(this, onChange_);
+    }
 }
 
 std::int32_t SpinEdit::Value() const {
-    return IntegerOf(edit_.text()).value_or(minimum_);
+    return IntegerOf(Text()).value_or(minimum_);
 }
 
 void SpinEdit::SetValue(std::int64_t value) {
     const std::int64_t clamped = std::clamp<std::int64_t>(value, minimum_, maximum_);
     const QString text = QString::number(clamped);
-    if (text != edit_.text()) {
-        edit_.setText(text);
+    if (text == Text()) {
+        return;
+    }
+    if (edit_) {
+        edit_->setText(text);  // reports the change
+    } else {
+        pendingText_ = text;
+        ReportChange();
     }
 }
 
@@ -81,7 +108,7 @@ void SpinEdit::Step(int steps) {
 }
 
 bool SpinEdit::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &edit_) {
+    if (edit_ && watched == edit_.get()) {
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Up || key == Qt::Key_Down) {
@@ -100,11 +127,17 @@ bool SpinEdit::eventFilter(QObject* watched, QEvent* event) {
 
 void SpinEdit::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    LayOutParts();
+}
+
+void SpinEdit::LayOutParts() {
     // The arrows stand inside the field's right end, one above the other.
     const int arrowWidth = std::min(15, width() / 2);
     const int upperHeight = height() / 2;
-    edit_.setGeometry(0, 0, width(), height());
-    edit_.setTextMargins(0, 0, arrowWidth, 0);
+    if (edit_) {
+        edit_->setGeometry(0, 0, width(), height());
+        edit_->setTextMargins(0, 0, arrowWidth, 0);
+    }
     up_.setGeometry(width() - arrowWidth - 1, 1, arrowWidth, upperHeight - 1);
     down_.setGeometry(width() - arrowWidth - 1, upperHeight, arrowWidth,
                       height() - upperHeight - 1);

@@ -1,18 +1,33 @@
 #pragma once
 
-#include <QPlainTextEdit>
+#include <QAbstractScrollArea>
 #include <QStringList>
 
 namespace zeltrin::platform {
 
-// A read-only list of lines with a vertical scroll bar, always scrolled to its last line.
-class Memo final : public QPlainTextEdit {
+// A read-only list of lines with a vertical scroll bar, always scrolled to its last line. It
+// draws its lines itself: nothing is laid out or measured before it is first painted, and a
+// line more costs no more than storing it, however long the list grows.
+class Memo final : public QAbstractScrollArea {
   public:
     explicit Memo(QWidget* parent);
 
     void Append(const QString& line);
     void Clear();
-    QStringList Lines() const;
+    const QStringList& Lines() const { return lines_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void ScheduleScrollRangeUpdate();
+    void UpdateScrollRange();
+    int LineHeight() const;
+
+    QStringList lines_;
+    bool scrollRangeUpdatePending_ = false;
 };
 
 }  // namespace zeltrin::platform

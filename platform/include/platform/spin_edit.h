@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace zeltrin::platform {
@@ -26,8 +27,10 @@ class SpinEdit final : public QWidget {
     std::int32_t Maximum() const { return maximum_; }
     std::int32_t Value() const;
     void SetValue(std::int64_t value);
-    QString Text() const { return edit_.text(); }
-    QLineEdit& Edit() { return edit_; }
+    QString Text() const { return edit_ ? edit_->text() : pendingText_; }
+    // The edit field of the spin edit, made now if it was not made yet.
+    QLineEdit& Edit();
+    void setVisible(bool visible) override;
 
     void SetOnChange(std::function<void()> handler) { onChange_ = std::move(handler); }
 
@@ -37,12 +40,18 @@ class SpinEdit final : public QWidget {
 
   private:
     void Step(int steps);
+    void ReportChange();
+    void LayOutParts();
 
     std::int32_t minimum_;
     std::int32_t maximum_;
-    QLineEdit edit_;
     QToolButton up_;
     QToolButton down_;
+    // An edit field loads the font as soon as it is made. It is made when the spin edit first
+    // shows (a window created at the start but not yet opened costs no font work); until then
+    // the text waits here.
+    std::unique_ptr<QLineEdit> edit_;
+    QString pendingText_;
     std::function<void()> onChange_;
 };
 
