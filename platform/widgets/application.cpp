@@ -6,7 +6,6 @@
 #include <QPalette>
 #include <QProxyStyle>
 #include <QStyleFactory>
-#include <QTimer>
 #include <QWidget>
 #include <stdexcept>
 
@@ -142,11 +141,10 @@ void Application::ReportException(std::exception_ptr error) noexcept {
 }
 
 int Application::Run() {
-    QTimer::singleShot(0, this, [this] {
-        if (mainForm_ != nullptr) {
-            mainForm_->Show();
-        }
-    });
+    // The main form shows before anything else the loop has queued, so nothing delays it.
+    if (mainForm_ != nullptr) {
+        mainForm_->Show();
+    }
     return QApplication::exec();
 }
 

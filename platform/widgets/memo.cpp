@@ -44,7 +44,11 @@ int Memo::LineHeight() const {
 
 void Memo::UpdateScrollRange() {
     // One step of the scroll bar is one line; the last position shows the last line at the
-    // bottom.
+    // bottom. An empty list needs no line height, so an empty move list never reads its font.
+    if (lines_.isEmpty()) {
+        verticalScrollBar()->setRange(0, 0);
+        return;
+    }
     const int height = viewport()->height() - 2 * kTextMargin;
     const int visibleLines = std::max(height / LineHeight(), 1);
     const int lines = static_cast<int>(lines_.size());

@@ -58,8 +58,8 @@ class Application final : public QObject {
     Form* MainForm() const { return mainForm_; }
     Form* ActiveForm() const { return activeForm_; }
 
-    // Shows the main form from within the message loop, then runs the loop until the main form
-    // closes. Returns the program's exit code.
+    // Shows the main form, then runs the message loop until the main form closes. Returns the
+    // program's exit code.
     int Run();
 
     // What forms tell the application.
