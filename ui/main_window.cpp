@@ -76,6 +76,13 @@ TOkno1::TOkno1(platform::Application& application, platform::DriveMapping drives
 
 TOkno1::~TOkno1() = default;
 
+void TOkno1::AttachSettingsWindow(TOkno2& settingsWindow) {
+    settingsWindow_ = &settingsWindow;
+    // "C:\ZELTRIN.INI" is a file of this system's own somewhere else; its hint says where.
+    settingsWindow_->NaC.setToolTip(
+        QString::fromStdString(drives_.FullPathName(kDriveRootSettingsName)));
+}
+
 void TOkno1::FormActivate() {
     if (!Byl3.isChecked()) {
         if (!Byl.isChecked()) {

@@ -42,6 +42,7 @@ TEST_F(SettingsWindowTest, FirstOpeningShowsTheDefaultsAndDrawsThePreviews) {
     EXPECT_TRUE(okno2->ZTahy.isChecked());
     EXPECT_TRUE(okno2->Nika.isChecked());
     EXPECT_EQ(okno2->OOO.toolTip(), QStringLiteral("Barva kolečka"));
+    EXPECT_EQ(okno2->NaC.toolTip(), QString::fromStdString((driveRoot / "Zeltrin.ini").string()));
 
     for (const platform::Image* preview : {&okno2->Policko, &okno2->Krize, &okno2->Koloa}) {
         EXPECT_EQ(preview->size(), QSize(18, 18));

@@ -43,7 +43,7 @@ class TOkno1 final : public platform::Form, private MoveListener {
 
     // The settings window, created right after this one. Must be called before the window is
     // first shown; the settings window must live as long as this one.
-    void AttachSettingsWindow(TOkno2& settingsWindow) { settingsWindow_ = &settingsWindow; }
+    void AttachSettingsWindow(TOkno2& settingsWindow);
 
     // The new-game routine, run at every activation and by "Nová Hra".
     void FormActivate();
