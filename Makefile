@@ -2,8 +2,10 @@
 # Both install whatever Debian packages are missing first.
 
 FUZZ_SECONDS ?= 20
+PREFIX ?= /usr/local
 
-.PHONY: all setup build run test test-default test-sanitize fuzz bench format format-check clean
+.PHONY: all setup build run install package screenshots test test-default test-sanitize fuzz bench format \
+	format-check clean
 
 all: build
 
@@ -16,6 +18,18 @@ build: setup
 
 run: build
 	@scripts/run.sh build/default
+
+# Both programs, the menu entry, the icons and the metainfo under PREFIX (DESTDIR is honoured).
+install: build
+	cmake --install build/default --prefix "$(PREFIX)"
+
+# The Debian package, build/default/zeltrin_VERSION_ARCH.deb.
+package: build
+	cd build/default && cpack -G DEB
+
+# The screenshots in docs/, taken from the real game under Xvfb.
+screenshots: build
+	@scripts/screenshots.sh build/default docs
 
 test: setup format-check test-default test-sanitize fuzz
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the benchmarks need.
+# Installs the Debian packages the build, the tests, the benchmarks and the packaging need.
 # Only what is missing is installed, so a second run costs a second.
 set -euo pipefail
 
@@ -10,6 +10,7 @@ packages=(
   clang libclang-rt-dev clang-format
   qt6-qpa-plugins fonts-liberation2
   xvfb xauth xdotool x11-utils imagemagick openbox
+  dpkg-dev file desktop-file-utils appstream librsvg2-bin
 )
 
 missing=()

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Takes the screenshots in docs/ from the real game under Xvfb, driven through the end-to-end
+# tests' harness: a game in progress against the computer, the settings window, and a won game
+# with its five on the board. The game plays the same way in every run, so the same clicks give
+# the same pictures: run it again (make screenshots) after a change to what the windows show.
+#   screenshots.sh BUILD_DIR OUTPUT_DIR
+set -euo pipefail
+repo=$(cd "$(dirname "$0")/.." && pwd)
+build_dir=$(realpath "${1:-$repo/build/default}")
+output_dir=$(realpath -m "${2:-$repo/docs}")
+GAME="$build_dir/app/Vazuzive"
+BOARD_CHECK="$build_dir/tests/e2e/e2e_board_check"
+for program in "$GAME" "$BOARD_CHECK"; do
+    [ -x "$program" ] || { echo "$program is missing: build first (make build)" >&2; exit 1; }
+done
+mkdir -p "$output_dir"
+# shellcheck source=../tests/e2e/e2e_lib.sh
+source "$repo/tests/e2e/e2e_lib.sh"
+
+# The player's clicks against the computer on the default 19 x 19 board of 18-pixel cells. The
+# computer's answers come out the same in the first game of every run (e2e_board_check prints
+# them), so each picture is taken in a game started afresh. In this game the crosses win on the
+# diagonal G10-K14 with their thirteenth move; the first seven make the game in progress.
+WON_MOVES=(K10 J9 I8 J11 I12 I10 H9 G8 G10 F11 H11 J13 K14)
+GAME_MOVES=("${WON_MOVES[@]:0:7}")
+STORNO_X=$((SETTINGS_LEFT + 120 + 37))
+STORNO_Y=$((SETTINGS_TOP + 353 + 12))
+
+# Clicks the player's moves one by one and waits until each answer is on the screen.
+play() {
+    local played=() move
+    for move in "$@"; do
+        click "$(cell_x $(($(printf '%d' "'${move:0:1}") - 64)) 18)" "$(cell_y "${move:1}" 18)"
+        played+=("$move")
+        game_ended && fail "the game quit after the click on $move"
+        check_board "$BOARD_LEFT" "$BOARD_TOP" 19 18 computer "${played[@]}"
+    done
+}
+
+# Takes screenshots until two in a row are the same, so the window has finished painting.
+screenshot_when_still() {
+    screenshot
+    local attempt
+    for attempt in $(seq 1 25); do
+        mv "$E2E_TMP/shot.png" "$E2E_TMP/previous.png"
+        sleep 0.2
+        screenshot
+        cmp -s "$E2E_TMP/shot.png" "$E2E_TMP/previous.png" && return 0
+    done
+    fail "the screen kept changing"
+}
+
+# Crops the last screenshot to the visible window with the given title, and saves it without
+# the time stamps that would make every run's file differ.
+save_window() {
+    local title=$1 file=$2 id X Y WIDTH HEIGHT SCREEN WINDOW
+    id=$(x xdotool search --onlyvisible --name "^$title\$" | head -n 1)
+    eval "$(x xdotool getwindowgeometry --shell "$id")"
+    convert "$E2E_TMP/shot.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -strip \
+        "$output_dir/$file"
+    echo "$output_dir/$file: $title, ${WIDTH}x${HEIGHT}"
+}
+
+start_display
+start_game_past_the_greeting
+check_board "$BOARD_LEFT" "$BOARD_TOP" 19 18 computer
+
+play "${GAME_MOVES[@]}"
+grep -q vyhrál "$E2E_TMP/moves" && fail "the game in progress is over"
+save_window Zeltrin screenshot-game.png
+
+maps=$(count_events MapNotify)
+click "$(buttons_x 19 18)" "$NASTAV_Y"
+wait_for_event_count MapNotify $((maps + 1))
+screenshot_when_still
+save_window Nastavení screenshot-settings.png
+unmaps=$(count_events UnmapNotify)
+click "$STORNO_X" "$STORNO_Y"
+wait_for_event_count UnmapNotify $((unmaps + 1))
+
+click "$(buttons_x 19 18)" "$KONEC_Y"
+wait_for_game_end
+
+# The board check after the last move passes only while the blinking five is drawn.
+start_game_past_the_greeting
+check_board "$BOARD_LEFT" "$BOARD_TOP" 19 18 computer
+play "${WON_MOVES[@]}"
+grep -qx "X vyhrál!" "$E2E_TMP/moves" || fail "the crosses did not win"
+save_window Zeltrin screenshot-won.png
+
+click "$(buttons_x 19 18)" "$KONEC_Y"
+wait_for_game_end
