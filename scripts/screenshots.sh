@@ -45,7 +45,8 @@ screenshot_when_still() {
         mv "$E2E_TMP/shot.png" "$E2E_TMP/previous.png"
         sleep 0.2
         screenshot
-        cmp -s "$E2E_TMP/shot.png" "$E2E_TMP/previous.png" && return 0
+        compare -metric AE "$E2E_TMP/shot.png" "$E2E_TMP/previous.png" null: 2>/dev/null &&
+            return 0
     done
     fail "the screen kept changing"
 }
