@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Takes the screenshots in docs/ from the real game under Xvfb, driven through the end-to-end
-# tests' harness: a game in progress against the computer, the settings window, and a won game
-# with its five on the board. The game plays the same way in every run, so the same clicks give
+# Takes the screenshots in docs/ from the real game under Xvfb and openbox, driven through the
+# end-to-end tests' harness: a game in progress against the computer, the settings window, and a
+# won game with its five on the board, each window with its frame as a desktop shows it. The game plays the same way in every run, so the same clicks give
 # the same pictures: run it again (make screenshots) after a change to what the windows show.
 #   screenshots.sh BUILD_DIR OUTPUT_DIR
 set -euo pipefail
@@ -23,8 +23,36 @@ source "$repo/tests/e2e/e2e_lib.sh"
 # diagonal G10-K14 with their thirteenth move; the first seven make the game in progress.
 WON_MOVES=(K10 J9 I8 J11 I12 I10 H9 G8 G10 F11 H11 J13 K14)
 GAME_MOVES=("${WON_MOVES[@]:0:7}")
-STORNO_X=$((SETTINGS_LEFT + 120 + 37))
-STORNO_Y=$((SETTINGS_TOP + 353 + 12))
+
+# The visible window with the given title (xdotool, unlike xwininfo -name, matches the UTF-8 title
+# of "Nastavení"), its client area (left top width height) and its frame (left right top bottom).
+window_id() {
+    local ids
+    ids=$(x xdotool search --onlyvisible --name "^$1\$")
+    echo "${ids%%$'\n'*}"
+}
+client_area() {
+    x xwininfo -id "$(window_id "$1")" >"$E2E_TMP/xwininfo"
+    awk -F: '/Absolute upper-left X/ {x = $2} /Absolute upper-left Y/ {y = $2}
+             /^ *Width/ {w = $2} /^ *Height/ {h = $2} END {print x + 0, y + 0, w + 0, h + 0}' \
+        "$E2E_TMP/xwininfo"
+}
+frame() {
+    x xprop -id "$(window_id "$1")" _NET_FRAME_EXTENTS >"$E2E_TMP/xprop"
+    sed 's/.*= //; s/,//g' "$E2E_TMP/xprop"
+}
+
+# The window manager places the windows: the harness's positions follow the main window's client
+# area wherever it stands.
+follow_main_window() {
+    local width height
+    read -r MAIN_LEFT MAIN_TOP width height < <(client_area Zeltrin)
+    BOARD_LEFT=$((MAIN_LEFT + 24))
+    BOARD_TOP=$((MAIN_TOP + 20))
+    NOVA_HRA_Y=$((MAIN_TOP + 8 + 12))
+    NASTAV_Y=$((MAIN_TOP + 40 + 12))
+    KONEC_Y=$((MAIN_TOP + 72 + 12))
+}
 
 # Clicks the player's moves one by one and waits until each answer is on the screen.
 play() {
@@ -51,19 +79,27 @@ screenshot_when_still() {
     fail "the screen kept changing"
 }
 
-# Crops the last screenshot to the visible window with the given title, and saves it without
-# the time stamps that would make every run's file differ.
+# Crops the last screenshot to the window with the given title and its frame, and saves it
+# without the time stamps that would make every run's file differ.
 save_window() {
-    local title=$1 file=$2 id X Y WIDTH HEIGHT SCREEN WINDOW
-    id=$(x xdotool search --onlyvisible --name "^$title\$" | head -n 1)
-    eval "$(x xdotool getwindowgeometry --shell "$id")"
-    convert "$E2E_TMP/shot.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -strip \
-        "$output_dir/$file"
-    echo "$output_dir/$file: $title, ${WIDTH}x${HEIGHT}"
+    local title=$1 file=$2 x y width height left right top bottom
+    read -r x y width height < <(client_area "$title")
+    read -r left right top bottom < <(frame "$title")
+    width=$((width + left + right))
+    height=$((height + top + bottom))
+    convert "$E2E_TMP/shot.png" -crop "${width}x${height}+$((x - left))+$((y - top))" +repage \
+        -strip "$output_dir/$file"
+    echo "$output_dir/$file: $title, ${width}x${height}"
 }
 
 start_display
+openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+OPENBOX_PID=$!
+trap 'kill "$OPENBOX_PID" 2>/dev/null || true; e2e_cleanup' EXIT
+wait_until 20 wm_running || fail "openbox did not start"
+
 start_game_past_the_greeting
+follow_main_window
 check_board "$BOARD_LEFT" "$BOARD_TOP" 19 18 computer
 
 play "${GAME_MOVES[@]}"
@@ -75,8 +111,9 @@ click "$(buttons_x 19 18)" "$NASTAV_Y"
 wait_for_event_count MapNotify $((maps + 1))
 screenshot_when_still
 save_window Nastavení screenshot-settings.png
+read -r settings_x settings_y _ _ < <(client_area Nastavení)
 unmaps=$(count_events UnmapNotify)
-click "$STORNO_X" "$STORNO_Y"
+click $((settings_x + 120 + 37)) $((settings_y + 353 + 12))   # "Storno"
 wait_for_event_count UnmapNotify $((unmaps + 1))
 
 click "$(buttons_x 19 18)" "$KONEC_Y"
@@ -84,6 +121,7 @@ wait_for_game_end
 
 # The board check after the last move passes only while the blinking five is drawn.
 start_game_past_the_greeting
+follow_main_window
 check_board "$BOARD_LEFT" "$BOARD_TOP" 19 18 computer
 play "${WON_MOVES[@]}"
 grep -qx "X vyhrál!" "$E2E_TMP/moves" || fail "the crosses did not win"
