@@ -16,7 +16,6 @@ const QColor kBlack(0x00, 0x00, 0x00);
 const QColor kWhite(0xFF, 0xFF, 0xFF);
 const QColor kRed(0xFF, 0x00, 0x00);
 const QColor kGreen(0x00, 0x80, 0x00);
-const QColor kSilver(0xC0, 0xC0, 0xC0);
 
 QRectF CellInterior(int column, int row) {
     return QRectF(kBoard + column * kCell + 1, kBoard + row * kCell + 1, kCell - 1, kCell - 1);
@@ -34,8 +33,6 @@ QImage DrawAppIcon(int size) {
 
     const int extent = kCells * kCell + 1;
     painter.fillRect(QRectF(kBoard, kBoard, extent, extent), kWhite);
-    painter.fillRect(QRectF(kBoard + 1, kBoard + 1, extent - 1, extent - 1), kSilver);
-    painter.fillRect(QRectF(kBoard + 1, kBoard + 1, extent - 2, extent - 2), kWhite);
     for (int k = 0; k <= kCells; ++k) {
         const int line = kBoard + k * kCell;
         painter.fillRect(QRectF(line, kBoard, 1, extent), kBlack);

@@ -114,7 +114,7 @@ Application::Application(QString title, Dialogs& dialogs)
     if (QApplication::instance() == nullptr) {
         throw std::logic_error("the program's application needs a QApplication");
     }
-    QApplication::setApplicationDisplayName(title_);
+    QApplication::setApplicationName(title_);
     QApplication::setStyle(new ClassicStyle);  // the application takes it over
     QApplication::setPalette(ClassicPalette());
     // The program ends when its main form closes, not when its last window goes.
