@@ -6,7 +6,7 @@
 #   startup_bench.sh BUILD_DIR [RUNS]
 set -euo pipefail
 build_dir=$(realpath "$1")
-runs=${2:-9}
+runs=${2:-15}
 game="$build_dir/app/Vazuzive"
 bare="$build_dir/bench/startup_bare_window"
 source "$(dirname "$0")/../tests/e2e/e2e_lib.sh"
