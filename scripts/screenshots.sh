@@ -24,29 +24,11 @@ source "$repo/tests/e2e/e2e_lib.sh"
 WON_MOVES=(K10 J9 I8 J11 I12 I10 H9 G8 G10 F11 H11 J13 K14)
 GAME_MOVES=("${WON_MOVES[@]:0:7}")
 
-# The visible window with the given title (xdotool, unlike xwininfo -name, matches the UTF-8 title
-# of "Nastavení"), its client area (left top width height) and its frame (left right top bottom).
-window_id() {
-    local ids
-    ids=$(x xdotool search --onlyvisible --name "^$1\$")
-    echo "${ids%%$'\n'*}"
-}
-client_area() {
-    x xwininfo -id "$(window_id "$1")" >"$E2E_TMP/xwininfo"
-    awk -F: '/Absolute upper-left X/ {x = $2} /Absolute upper-left Y/ {y = $2}
-             /^ *Width/ {w = $2} /^ *Height/ {h = $2} END {print x + 0, y + 0, w + 0, h + 0}' \
-        "$E2E_TMP/xwininfo"
-}
-frame() {
-    x xprop -id "$(window_id "$1")" _NET_FRAME_EXTENTS >"$E2E_TMP/xprop"
-    sed 's/.*= //; s/,//g' "$E2E_TMP/xprop"
-}
-
 # The window manager places the windows: the harness's positions follow the main window's client
 # area wherever it stands.
 follow_main_window() {
     local width height
-    read -r MAIN_LEFT MAIN_TOP width height < <(client_area Zeltrin)
+    read -r MAIN_LEFT MAIN_TOP width height < <(window_geometry Zeltrin)
     BOARD_LEFT=$((MAIN_LEFT + 24))
     BOARD_TOP=$((MAIN_TOP + 20))
     NOVA_HRA_Y=$((MAIN_TOP + 8 + 12))
@@ -83,8 +65,8 @@ screenshot_when_still() {
 # without the time stamps that would make every run's file differ.
 save_window() {
     local title=$1 file=$2 x y width height left right top bottom
-    read -r x y width height < <(client_area "$title")
-    read -r left right top bottom < <(frame "$title")
+    read -r x y width height < <(window_geometry "$title")
+    read -r left right top bottom < <(frame_extents "$title")
     width=$((width + left + right))
     height=$((height + top + bottom))
     convert "$E2E_TMP/shot.png" -crop "${width}x${height}+$((x - left))+$((y - top))" +repage \
@@ -93,10 +75,7 @@ save_window() {
 }
 
 start_display
-openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
-OPENBOX_PID=$!
-trap 'kill "$OPENBOX_PID" 2>/dev/null || true; e2e_cleanup' EXIT
-wait_until 20 wm_running || fail "openbox did not start"
+start_window_manager
 
 start_game_past_the_greeting
 follow_main_window
@@ -111,7 +90,7 @@ click "$(buttons_x 19 18)" "$NASTAV_Y"
 wait_for_event_count MapNotify $((maps + 1))
 screenshot_when_still
 save_window Nastavení screenshot-settings.png
-read -r settings_x settings_y _ _ < <(client_area Nastavení)
+read -r settings_x settings_y _ _ < <(window_geometry Nastavení)
 unmaps=$(count_events UnmapNotify)
 click $((settings_x + 120 + 37)) $((settings_y + 353 + 12))   # "Storno"
 wait_for_event_count UnmapNotify $((unmaps + 1))

@@ -2,7 +2,6 @@
 
 #include <QString>
 
-#include "platform/in_out_error.h"
 #include "settings/settings_file.h"
 #include "ui/settings_window.h"
 

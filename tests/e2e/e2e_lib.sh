@@ -14,10 +14,11 @@ mkdir -p "$GAME_DIR" "$GAME_HOME"
 XVFB_PID=""
 XEV_PID=""
 GAME_PID=""
+WM_PID=""
 
 e2e_cleanup() {
     local pid
-    for pid in "$GAME_PID" "$XEV_PID" "$XVFB_PID"; do
+    for pid in "$GAME_PID" "$WM_PID" "$XEV_PID" "$XVFB_PID"; do
         [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
     done
     wait 2>/dev/null || true
@@ -161,14 +162,29 @@ start_game_past_the_greeting() {
     wait_for_event_count UnmapNotify $((unmaps + 1))
 }
 
+# Starts openbox on the display and waits until it manages the screen; it goes with the display.
+start_window_manager() {
+    openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+    WM_PID=$!
+    wait_until 20 wm_running || fail "openbox did not start"
+}
+
 # Whether a window manager has taken over the display.
 wm_running() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
+# The visible window with the given title (xdotool, unlike xwininfo -name, matches a UTF-8 title
+# such as "Nastavení").
+window_id() {
+    local ids
+    ids=$(x xdotool search --onlyvisible --name "^$1\$")
+    echo "${ids%%$'\n'*}"
+}
+
 # The client area of the window with the given title: left top width height.
 window_geometry() {
-    x xwininfo -name "$1" >"$E2E_TMP/xwininfo"
+    x xwininfo -id "$(window_id "$1")" >"$E2E_TMP/xwininfo"
     awk -F: '/Absolute upper-left X/ {x = $2} /Absolute upper-left Y/ {y = $2}
              /^ *Width/ {w = $2} /^ *Height/ {h = $2} END {print x + 0, y + 0, w + 0, h + 0}' \
         "$E2E_TMP/xwininfo"
@@ -177,6 +193,6 @@ window_geometry() {
 # The frame the window manager put around the window with the given title: left right top
 # bottom.
 frame_extents() {
-    x xprop -name "$1" _NET_FRAME_EXTENTS >"$E2E_TMP/xprop"
+    x xprop -id "$(window_id "$1")" _NET_FRAME_EXTENTS >"$E2E_TMP/xprop"
     sed 's/.*= //; s/,//g' "$E2E_TMP/xprop"
 }

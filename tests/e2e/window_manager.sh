@@ -14,10 +14,7 @@ printf '%s\r\n' 18 19 1 1 -2147483633 -2147483640 16777215 0 255 32768 4 120 90 
 cp "$GAME_DIR/Zeltrin.ini" "$E2E_TMP/stored.ini"
 
 start_display
-openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
-OPENBOX_PID=$!
-trap 'kill "$OPENBOX_PID" 2>/dev/null || true; e2e_cleanup' EXIT
-wait_until 20 wm_running || fail "openbox did not start"
+start_window_manager
 
 start_game_past_the_greeting
 
