@@ -21,6 +21,11 @@ constexpr int kDesignColumnLeft = 376;
 // The move list ends level with the bottom of a default board (19 cells of 18 pixels).
 constexpr int kMoveListBottom = 342;
 
+// The smallest outer frame a desktop shows with a title bar and something inside. A stored size
+// below it (a damaged file's zeros) would leave no window to see: the window takes its designed
+// size instead. Anything a player could have made is larger.
+constexpr int kSmallestWindowSide = 40;
+
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -85,7 +90,9 @@ void TOkno1::AttachSettingsWindow(TOkno2& settingsWindow) {
 void TOkno1::FormActivate() {
     if (!Byl3.isChecked()) {
         if (!Byl.isChecked()) {
-            Load();
+            // A damaged file is reported, and the game goes on with what could be read: the
+            // player gets a board at once, not an empty window.
+            App().Guard([this] { Load(); });
         }
         LayOutForBoard();
         Blikac.SetEnabled(false);
@@ -173,15 +180,27 @@ void TOkno1::CaptureWindowSettings() {
 }
 
 void TOkno1::ApplyWindowSettings() {
+    const Settings designed;
+    const auto shown = [](std::int32_t width, std::int32_t height) {
+        return width >= kSmallestWindowSide && height >= kSmallestWindowSide;
+    };
     SetBackgroundColor(settings_.MainWindowColor);
     SetFontColor(settings_.MainWindowFontColor);
+    if (shown(settings_.MainWindowWidth, settings_.MainWindowHeight)) {
+        SetOuterSize(settings_.MainWindowWidth, settings_.MainWindowHeight);
+    } else {
+        SetOuterSize(designed.MainWindowWidth, designed.MainWindowHeight);
+    }
     SetOuterPosition(settings_.MainWindowLeft, settings_.MainWindowTop);
-    SetOuterSize(settings_.MainWindowWidth, settings_.MainWindowHeight);
-    KeepOnScreen();
+    // The settings window is stored by its inside, which needs room for no title bar.
+    if (settings_.SettingsWindowClientWidth > 0 && settings_.SettingsWindowClientHeight > 0) {
+        settingsWindow_->SetClientSize(settings_.SettingsWindowClientWidth,
+                                       settings_.SettingsWindowClientHeight);
+    } else {
+        settingsWindow_->SetClientSize(designed.SettingsWindowClientWidth,
+                                       designed.SettingsWindowClientHeight);
+    }
     settingsWindow_->SetOuterPosition(settings_.SettingsWindowLeft, settings_.SettingsWindowTop);
-    settingsWindow_->SetClientSize(settings_.SettingsWindowClientWidth,
-                                   settings_.SettingsWindowClientHeight);
-    settingsWindow_->KeepOnScreen();
     Tahy.setVisible(settings_.MoveListVisible);
 }
 

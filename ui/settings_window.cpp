@@ -141,6 +141,9 @@ TOkno2::TOkno2(TOkno1& mainWindow)
     XXX.SetOnClick([this] { XXXClick(); });
     OOO.SetOnClick([this] { OOOClick(); });
     SetOnActivate([this] { FormActivate(); });
+    // A desktop that gives the window a close button anyway: closing it changes nothing, as
+    // "Storno" does.
+    SetOnCloseRequest([this] { StornoClick(); });
 
     mainWindow_.AttachSettingsWindow(*this);
 }

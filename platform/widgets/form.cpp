@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDebug>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -14,12 +13,30 @@
 
 namespace zeltrin::platform {
 
-void ReportWithoutForm(std::exception_ptr error) noexcept {
-    try {
-        qWarning().noquote() << "A control outside every window failed:" << ExceptionText(error);
-    } catch (...) {
-    }
+namespace {
+
+// A window is never made larger than the whole desktop, as the classic desktop never let one
+// grow past it: no player could have made it larger, and it would cost its size in memory.
+QSize LargestSize() {
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    return primary != nullptr ? primary->virtualGeometry().size() : QSize(32767, 32767);
 }
+
+int Side(std::int32_t length, int largest) {
+    return static_cast<int>(std::clamp<std::int64_t>(length, 1, std::max(largest, 1)));
+}
+
+// Whether two rectangles, given by their left, top, width and height in 64 bits so that no
+// stored place or size can overflow, share a pixel.
+bool Overlap(std::int64_t left, std::int64_t top, std::int64_t width, std::int64_t height,
+             const QRect& screen) {
+    return left < std::int64_t{screen.left()} + screen.width() &&
+           std::int64_t{screen.left()} < left + width &&
+           top < std::int64_t{screen.top()} + screen.height() &&
+           std::int64_t{screen.top()} < top + height;
+}
+
+}  // namespace
 
 Form::Form(Application& application, TitleButtons titleButtons)
     : application_(application),
@@ -69,7 +86,10 @@ void Form::Show() {
         // when the window system shows it, after this.
         windowHandle()->installEventFilter(this);
     }
-    BringToFront(*this);
+    if (isMinimized()) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    }
+    application_.BringToFront(*this);
     if (!shownBefore_) {
         shownBefore_ = true;
         FocusFirstControl();
@@ -82,21 +102,27 @@ void Form::Hide() {
         return;
     }
     hide();
-    application_.FormHidden(*this);
+    application_.WindowHidden(*this);
 }
 
-void Form::SetClientSize(int width, int height) {
+void Form::SetClientSize(std::int32_t width, std::int32_t height) {
     wantedOuterSize_.reset();
-    resize(std::max(width, 0), std::max(height, 0));
+    // Qt maps no window with an empty inside.
+    const QSize largest = LargestSize();
+    resize(Side(width, largest.width()), Side(height, largest.height()));
+    if (wantedOuterPosition_) {
+        ApplyWantedOuterBounds();
+    }
 }
 
-void Form::SetOuterPosition(int left, int top) {
+void Form::SetOuterPosition(std::int32_t left, std::int32_t top) {
     wantedOuterPosition_ = QPoint(left, top);
     ApplyWantedOuterBounds();
 }
 
-void Form::SetOuterSize(int width, int height) {
-    wantedOuterSize_ = QSize(width, height);
+void Form::SetOuterSize(std::int32_t width, std::int32_t height) {
+    const QSize largest = LargestSize();
+    wantedOuterSize_ = QSize(Side(width, largest.width()), Side(height, largest.height()));
     ApplyWantedOuterBounds();
 }
 
@@ -120,15 +146,34 @@ void Form::ApplyFrameWhenKnown() {
 
 void Form::ApplyWantedOuterBounds() {
     marginsApplied_ = FrameMargins();
-    if (wantedOuterPosition_) {
-        // Qt places a window by its outer frame, as far as it knows the frame yet.
-        move(*wantedOuterPosition_);
-    }
     if (wantedOuterSize_) {
+        // Qt maps no window with an empty inside: one pixel at least stays inside the frame.
         const QSize outer = *wantedOuterSize_;
-        resize(std::max(outer.width() - marginsApplied_.left() - marginsApplied_.right(), 0),
-               std::max(outer.height() - marginsApplied_.top() - marginsApplied_.bottom(), 0));
+        resize(std::max(outer.width() - marginsApplied_.left() - marginsApplied_.right(), 1),
+               std::max(outer.height() - marginsApplied_.top() - marginsApplied_.bottom(), 1));
     }
+    if (wantedOuterPosition_) {
+        const QSize outer = size().grownBy(marginsApplied_);
+        // Qt places a window by its outer frame, as far as it knows the frame yet.
+        move(OnScreenPosition(*wantedOuterPosition_, outer));
+    }
+}
+
+QPoint Form::OnScreenPosition(QPoint wanted, QSize outerSize) const {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (std::any_of(screens.begin(), screens.end(), [&](const QScreen* screen) {
+            return Overlap(wanted.x(), wanted.y(), outerSize.width(), outerSize.height(),
+                           screen->geometry());
+        })) {
+        return wanted;
+    }
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary == nullptr) {
+        return QPoint(0, 0);
+    }
+    const QRect area = primary->availableGeometry();
+    return QPoint(area.left() + std::max(0, (area.width() - outerSize.width()) / 2),
+                  area.top() + std::max(0, (area.height() - outerSize.height()) / 2));
 }
 
 void Form::SetBackgroundColor(Color color) {
@@ -139,22 +184,6 @@ void Form::SetBackgroundColor(Color color) {
 void Form::SetFontColor(Color color) {
     fontColor_ = color;
     SetPaletteColor(*this, QPalette::WindowText, color);
-}
-
-void Form::KeepOnScreen() {
-    const QRect outer = frameGeometry();
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    if (std::any_of(screens.begin(), screens.end(),
-                    [&](const QScreen* screen) { return screen->geometry().intersects(outer); })) {
-        return;
-    }
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    if (primary == nullptr) {
-        return;
-    }
-    const QRect area = primary->availableGeometry();
-    move(area.left() + std::max(0, (area.width() - outer.width()) / 2),
-         area.top() + std::max(0, (area.height() - outer.height()) / 2));
 }
 
 bool Form::event(QEvent* event) {
@@ -231,10 +260,13 @@ void Form::FocusFirstControl() {
 void Form::closeEvent(QCloseEvent* event) {
     if (application_.MainForm() != this) {
         event->ignore();
+        if (onCloseRequest_) {
+            application_.Guard(onCloseRequest_);
+        }
         return;
     }
     event->accept();
-    application_.MainFormClosed();
+    application_.MainWindowClosed();
 }
 
 }  // namespace zeltrin::platform

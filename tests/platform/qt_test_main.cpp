@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QString>
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
@@ -15,5 +16,14 @@ int main(int argc, char** argv) {
     qputenv("QT_SCALE_FACTOR", ZELTRIN_TEST_SCALE_FACTOR);
 #endif
     QApplication application(argc, argv);
+    // Qt's screens without windows of their own (offscreen, minimal) cannot stack windows and say
+    // so at every raise; the windows raise themselves all the time.
+    static const QtMessageHandler standard = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (message != QLatin1String("This plugin does not support raise()")) {
+                standard(type, context, message);
+            }
+        });
     return RUN_ALL_TESTS();
 }

@@ -102,6 +102,83 @@ TEST_F(FormActivationTest, RunShowsTheMainFormAndClosingItEndsTheProgram) {
     EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"main activated", "other activated"}));
 }
 
+TEST_F(FormActivationTest, FocusMovedByThePlayerFromFormToFormActivatesBeforeAnythingElse) {
+    main.Show();
+    other.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    TakeEvents();
+
+    // The title bar clicked, or the window manager's keyboard switch: the focus moves on its own.
+    main.windowHandle()->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    QTest::mouseClick(&mainButton, Qt::LeftButton);
+    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"main activated", "main clicked"}));
+
+    other.windowHandle()->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_EQ(TakeEvents(), std::vector<std::string>{"other activated"});
+    EXPECT_EQ(application.ActiveForm(), &other);
+}
+
+TEST_F(FormActivationTest, FocusFromOutsideTheFormsActivatesNothing) {
+    main.Show();
+    other.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    TakeEvents();
+    // Another program, or a box of this one: a window that is no form.
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+
+    // Coming back, the window manager may hand the focus to either form.
+    main.windowHandle()->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    EXPECT_EQ(TakeEvents(), std::vector<std::string>{});
+    EXPECT_EQ(application.ActiveForm(), &other);
+    QTest::mouseClick(&mainButton, Qt::LeftButton);
+    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"main activated", "main clicked"}))
+        << "a press into it still activates it";
+}
+
+TEST_F(FormActivationTest, LateFocusForTheProgramsOwnRequestsActivatesNothing) {
+    main.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    TakeEvents();
+    // The window system has not yet focused the form shown when the player presses in the
+    // other one; both focus changes arrive afterwards.
+    other.Show();
+    QTest::mouseClick(&mainButton, Qt::LeftButton);
+    other.Show();
+    QTest::mouseClick(&mainButton, Qt::LeftButton);
+    EXPECT_EQ(TakeEvents(),
+              (std::vector<std::string>{"other activated", "main activated", "main clicked",
+                                        "other activated", "main activated", "main clicked"}));
+    QTest::qWait(50);
+    EXPECT_EQ(TakeEvents(), std::vector<std::string>{});
+    EXPECT_EQ(application.ActiveForm(), &main);
+}
+
+TEST_F(FormActivationTest, ShowingAMinimisedFormRestoresIt) {
+    main.Show();
+    other.Show();
+    other.showMinimized();
+    ASSERT_TRUE(other.isMinimized());
+    other.Show();
+    EXPECT_FALSE(other.isMinimized());
+    EXPECT_TRUE(other.isVisible());
+}
+
+TEST_F(FormActivationTest, ClosingAFormOtherThanTheMainOneRunsItsCloseHandler) {
+    other.SetOnCloseRequest([this] { events.push_back("other close requested"); });
+    main.Show();
+    other.Show();
+    TakeEvents();
+    other.Close();
+    EXPECT_TRUE(other.isVisible()) << "it decides itself";
+    EXPECT_EQ(TakeEvents(), std::vector<std::string>{"other close requested"});
+}
+
 TEST(ErrorReportTest, AnExceptionLeavingAHandlerIsShownAndTheProgramGoesOn) {
     RecordingDialogs dialogs;
     Application application(QStringLiteral("Zeltrin"), dialogs);

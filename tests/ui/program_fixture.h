@@ -14,9 +14,12 @@
 #include "ui/main_window.h"
 #include "ui/settings_window.h"
 
-// Texts in test failures as text.
+// Texts and rectangles in test failures as text.
 inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QRect& rect, std::ostream* out) {
+    *out << '(' << rect.x() << ", " << rect.y() << ") " << rect.width() << " x " << rect.height();
 }
 
 namespace zeltrin::testing {

@@ -4,6 +4,8 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "program_fixture.h"
@@ -177,48 +179,88 @@ TEST_F(SettingsWindowTest, ChosenSettingsComeBackAtTheNextStart) {
     EXPECT_EQ(okno1->Pole.size(), QSize(15 * 22 + 1, 15 * 22 + 1));
 }
 
-TEST_F(SettingsWindowTest, BrokenFileIsReportedAndTheProgramStillPlays) {
+TEST_F(SettingsWindowTest, BrokenFileIsReportedAndTheGameGoesOnWithWhatWasRead) {
     // The board size is read, then the cross's margin line holds no number.
     testing::WriteBytes(current / "Zeltrin.ini", "16\r\n9\r\n2px\r\n");
     Start();
-    EXPECT_EQ(dialogs.boxes,
-              (std::vector<Box>{{Box::kError, "Zeltrin", "Invalid numeric input."}}));
+    ASSERT_EQ(dialogs.boxes.size(), 2u);
+    EXPECT_EQ(dialogs.boxes.front(), (Box{Box::kError, "Zeltrin", "Invalid numeric input."}));
+    EXPECT_EQ(dialogs.boxes.back().kind, Box::kInformation) << "then the greeting";
     EXPECT_EQ(okno1->GetSettings().CellSize, 16);
     EXPECT_EQ(okno1->GetSettings().BoardSize, 9);
+    EXPECT_EQ(okno1->GetSettings().CrossMargin, 1) << "the lines after the error keep defaults";
     EXPECT_TRUE(okno2->AktAdr.isChecked());
-    EXPECT_FALSE(okno1->Byl2.isChecked()) << "the notice still waits";
-    QTest::mouseClick(&okno1->Pole, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_TRUE(Moves().isEmpty()) << "no game yet";
-
-    Click(okno1->NovaHra);
-    EXPECT_EQ(dialogs.boxes.size(), 2u);
-    EXPECT_EQ(dialogs.boxes.back().kind, Box::kInformation);
-    EXPECT_EQ(okno1->Pole.size(), QSize(9 * 16 + 1, 9 * 16 + 1));
+    EXPECT_EQ(okno1->Pole.size(), QSize(9 * 16 + 1, 9 * 16 + 1)) << "a board at once";
+    EXPECT_EQ(BoardPixel(16, 5), kGridPixel);
+    EXPECT_EQ(BoardPixel(5, 5), kCellPixel);
     ClickCell(5, 5);
     EXPECT_EQ(Moves().size(), 2);
 }
 
-TEST_F(SettingsWindowTest, StoredPlaceOffEveryScreenLandsOnTheScreen) {
-    Settings stored;
-    stored.MainWindowLeft = 5000;
-    stored.MainWindowTop = -4000;
-    stored.SettingsWindowLeft = -3000;
+// Stored places and sizes, sound or damaged, and where the windows end up. The offscreen screen
+// is 800 x 800; it frames the settings window, which is stored by its inside, with 2 pixels.
+struct StoredBounds {
+    const char* name;
+    std::int32_t left, top, width, height;  // the main window's outer frame
+    std::int32_t settingsLeft, settingsTop, settingsWidth, settingsHeight;  // its client area
+    QRect main;      // where its outer frame ends up
+    QRect settings;  // where the settings window's outer frame ends up
+};
+
+class StoredBoundsTest : public testing::ProgramTest,
+                         public ::testing::WithParamInterface<StoredBounds> {};
+
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+
+TEST_P(StoredBoundsTest, EveryWindowIsShownOnTheScreen) {
+    const StoredBounds& stored = GetParam();
+    Settings file;
+    file.MainWindowLeft = stored.left;
+    file.MainWindowTop = stored.top;
+    file.MainWindowWidth = stored.width;
+    file.MainWindowHeight = stored.height;
+    file.SettingsWindowLeft = stored.settingsLeft;
+    file.SettingsWindowTop = stored.settingsTop;
+    file.SettingsWindowClientWidth = stored.settingsWidth;
+    file.SettingsWindowClientHeight = stored.settingsHeight;
     std::filesystem::create_directories(driveRoot);
     const auto path = driveRoot / "Zeltrin.ini";
     {
-        platform::TextFile file;
-        file.CreateForWriting(path);
-        WriteSettings(file, stored);
-        file.Close();
+        platform::TextFile text;
+        text.CreateForWriting(path);
+        WriteSettings(text, file);
+        text.Close();
     }
     const std::string written = testing::ReadBytes(path);
     Start();
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    EXPECT_TRUE(screen.intersects(okno1->OuterBounds()));
-    EXPECT_TRUE(screen.intersects(okno2->OuterBounds()));
-    EXPECT_EQ(okno1->OuterBounds().size(), QSize(466, 400)) << "the stored size is kept";
+    EXPECT_EQ(okno1->OuterBounds(), stored.main);
+    OpenSettings();
+    EXPECT_EQ(okno2->OuterBounds(), stored.settings);
     EXPECT_EQ(testing::ReadBytes(path), written) << "the file changes only at the end";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    , StoredBoundsTest,
+    ::testing::Values(
+        StoredBounds{"Sound", 120, 90, 500, 450, 40, 30, 230, 400, QRect(120, 90, 500, 450),
+                     QRect(40, 30, 234, 404)},
+        StoredBounds{"PartlyOffScreen", 500, 600, 466, 400, 700, 700, 209, 384,
+                     QRect(500, 600, 466, 400), QRect(700, 700, 213, 388)},
+        StoredBounds{"SmallestKept", 10, 10, 40, 40, 10, 10, 1, 1, QRect(10, 10, 40, 40),
+                     QRect(10, 10, 5, 5)},
+        // An empty or cut-short file: every number is 0.
+        StoredBounds{"Zeros", 0, 0, 0, 0, 0, 0, 0, 0, QRect(0, 0, 466, 400), QRect(0, 0, 213, 388)},
+        StoredBounds{"TooSmallOrNegative", 10, 10, 39, 500, 10, 10, -5, 300,
+                     QRect(10, 10, 466, 400), QRect(10, 10, 213, 388)},
+        StoredBounds{"WhollyOffScreen", 5000, -4000, 466, 400, -3000, 100, 209, 384,
+                     QRect(167, 200, 466, 400), QRect(293, 206, 213, 388)},
+        StoredBounds{"EndsOfTheIntegerRange", kMax, kMin, kMin, kMin, kMin, kMax, kMin, kMin,
+                     QRect(167, 200, 466, 400), QRect(293, 206, 213, 388)},
+        // No window grows past the desktop.
+        StoredBounds{"HugeSizes", kMax, kMax, kMax, kMax, 0, 0, kMax, kMax, QRect(0, 0, 800, 800),
+                     QRect(0, 0, 804, 804)}),
+    [](const ::testing::TestParamInfo<StoredBounds>& row) { return row.param.name; });
 
 }  // namespace
 }  // namespace zeltrin

@@ -1,37 +1,53 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <exception>
 #include <utility>
+#include <vector>
 
 #include "platform/dialogs.h"
 
+class QWindow;
+
 namespace zeltrin::platform {
 
-class Form;
+// A top-level window of the program as the application sees it: the widget that can become the
+// active one, and what runs when it does. Forms are such windows.
+class ProgramWindow {
+  public:
+    virtual QWidget& Widget() = 0;
+    // Shows the window in front and makes it the active one.
+    virtual void Show() = 0;
+    // Runs the window's activation handler under the program's error report.
+    virtual void RunActivation() = 0;
 
-// The text of an exception, for the player to read.
-QString ExceptionText(std::exception_ptr error);
+  protected:
+    ~ProgramWindow() = default;
+};
 
-// Raises a window above the others and gives it the keyboard.
-void BringToFront(QWidget& window);
-
-// The program's run: its title, its forms, which of them is active, and the default error
+// The program's run: its title, its windows, which of them is active, and the default error
 // report for every event handler.
 //
-// Which form is active is kept here, not left to the window system, so that the program
-// behaves the same under any window manager or none: a form becomes active when it is shown,
-// when the player presses a mouse button or a key in it while another form is active, and the
-// main form becomes active when the active form is hidden. Each time a form becomes active,
-// its activation handler runs, before the press that caused it. Modal boxes and dialogs are no
-// forms: opening and closing them changes nothing, and neither does a return from another
-// program.
+// Which window is active is kept here, not left to the window system, so that the program
+// behaves the same under any window manager or none. A window becomes active, and its
+// activation runs before whatever brought it, when:
+// - the program shows it;
+// - the active window is hidden (the main window becomes active);
+// - the player presses a mouse button or a key in it while another window is active;
+// - the keyboard focus moves into it straight from another window of the program, by the
+//   player's doing (its title bar clicked, the window manager's keyboard switch).
+// Nothing else activates a window: not the window manager framing, moving, raising or focusing
+// a window on its own, not a modal box or dialog opening or closing (they are no program
+// windows), and not a return from another program. Where the window system hands the focus to
+// a window because the program asked it to, that is the answer to the program's own request,
+// already acted upon, and activates nothing, however late it comes.
 class Application final : public QObject {
   public:
-    // Needs a QApplication. Gives the program the look of the classic desktop (its colours,
-    // one style everywhere) and watches every press and key of the program's windows.
+    // Needs a QApplication. Gives the program the look of the classic desktop and watches every
+    // press, key and focus change of the program's windows.
     Application(QString title, Dialogs& dialogs);
     ~Application() override;
 
@@ -54,33 +70,47 @@ class Application final : public QObject {
     }
     void ReportException(std::exception_ptr error) noexcept;
 
-    // The first form created is the main form; closing it ends the program.
-    Form* MainForm() const { return mainForm_; }
-    Form* ActiveForm() const { return activeForm_; }
+    // The first window registered is the main window; closing it ends the program.
+    ProgramWindow* MainForm() const { return mainWindow_; }
+    ProgramWindow* ActiveForm() const { return activeWindow_; }
 
-    // Shows the main form, then runs the message loop until the main form closes. Returns the
-    // program's exit code.
+    // Shows the main window, then runs the message loop until the main window closes. Returns
+    // the program's exit code.
     int Run();
 
-    // What forms tell the application.
-    void Register(Form& form);
-    void Unregister(Form& form);
-    // Makes the form the active one and runs its activation, unless it is active already.
-    void Activate(Form& form);
-    // A form was hidden: if it was the active one, the main form becomes active.
-    void FormHidden(Form& form);
-    void MainFormClosed();
+    // What windows tell the application.
+    void Register(ProgramWindow& window);
+    void Unregister(ProgramWindow& window);
+    // Makes the window the active one, brings it to the front and runs its activation, unless
+    // it is active already.
+    void Activate(ProgramWindow& window);
+    // Raises the window above the others and asks the window system for the keyboard focus.
+    void BringToFront(ProgramWindow& window);
+    // A window was hidden: if it was the active one, the main window becomes active.
+    void WindowHidden(ProgramWindow& window);
+    void MainWindowClosed();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void ActivateFormReceiving(QObject* receiver);
+    ProgramWindow* WindowOf(const QWidget* topLevel) const;
+    ProgramWindow* WindowOf(const QWindow* handle) const;
+    void ActivateWindowReceiving(QObject* receiver);
+    void FocusCameInto(QWindow* handle);
+    static bool ModalOrPopupOpen();
 
     QString title_;
     Dialogs& dialogs_;
-    Form* mainForm_ = nullptr;
-    Form* activeForm_ = nullptr;
+    std::vector<ProgramWindow*> windows_;
+    ProgramWindow* mainWindow_ = nullptr;
+    ProgramWindow* activeWindow_ = nullptr;
+    // The windows the program asked the window system to focus, oldest first, whose focus has
+    // not come yet. The window system grants requests in the order they were made, so when one
+    // is granted, the older ones were granted before it or never will be.
+    std::vector<ProgramWindow*> focusRequests_;
+    // Where the keyboard focus was last: a window of the program, a box, or none.
+    QPointer<QWindow> lastFocusWindow_;
 };
 
 }  // namespace zeltrin::platform

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QScrollArea>
 #include <QSize>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <optional>
@@ -13,6 +14,7 @@
 
 #include "platform/application.h"
 #include "platform/color.h"
+#include "platform/error_report.h"
 
 namespace zeltrin::platform {
 
@@ -23,7 +25,7 @@ namespace zeltrin::platform {
 //
 // Positions and sizes are in device-independent pixels (96 per inch); on a high-density screen
 // Qt scales the whole window.
-class Form : public QScrollArea {
+class Form : public QScrollArea, public ProgramWindow {
   public:
     enum class TitleButtons { kStandard, kNone };
 
@@ -36,38 +38,42 @@ class Form : public QScrollArea {
     // The form a widget lies on, or nothing (a dialog, a widget without a window).
     static Form* Of(const QObject* object);
 
+    QWidget& Widget() override { return *this; }
+
     // Runs when the form becomes the active one (see Application).
     void SetOnActivate(std::function<void()> handler) { onActivate_ = std::move(handler); }
-    void RunActivation();
+    void RunActivation() override;
 
-    // Shows the form in front and makes it the active form. The first time, the keyboard focus
-    // goes to the first control in tab order.
-    void Show();
+    // Shows the form in front, restored if it was minimised, and makes it the active form. The
+    // first time, the keyboard focus goes to the first control in tab order.
+    void Show() override;
     // Hides the form; when it was the active form, the main form becomes active.
     void Hide();
-    // Closes the form. Closing the main form ends the program; other forms ignore it.
+    // Closes the form. Closing the main form ends the program. Any other form stays open and
+    // runs its close handler, if it has one (a desktop may give it a close button it was not
+    // designed with).
     void Close() { close(); }
+    void SetOnCloseRequest(std::function<void()> handler) { onCloseRequest_ = std::move(handler); }
 
     // The client area, the part inside the frame.
     int ClientWidth() const { return width(); }
     int ClientHeight() const { return height(); }
-    void SetClientSize(int width, int height);
+    void SetClientSize(std::int32_t width, std::int32_t height);
 
     // The outer frame, title bar and border included. Where a window manager adds its frame only
     // after the window appears, the place and size are applied again once the frame is known.
+    // Any place and size may be asked for: a window that would lie wholly off every screen
+    // stands in the middle of the primary screen instead, and a size stays within what a
+    // desktop can show.
     QRect OuterBounds() const { return frameGeometry(); }
-    void SetOuterPosition(int left, int top);
-    void SetOuterSize(int width, int height);
+    void SetOuterPosition(std::int32_t left, std::int32_t top);
+    void SetOuterSize(std::int32_t width, std::int32_t height);
 
     // The background of the client area and the colour of its text (labels take it).
     Color BackgroundColor() const { return backgroundColor_; }
     void SetBackgroundColor(Color color);
     Color FontColor() const { return fontColor_; }
     void SetFontColor(Color color);
-
-    // Brings the form onto the primary screen when its outer frame lies wholly off every
-    // screen, keeping its size.
-    void KeepOnScreen();
 
   protected:
     bool event(QEvent* event) override;
@@ -76,6 +82,9 @@ class Form : public QScrollArea {
 
   private:
     QMargins FrameMargins() const;
+    // Where the outer frame goes for a wanted place: there, unless the frame would lie wholly
+    // off every screen.
+    QPoint OnScreenPosition(QPoint wanted, QSize outerSize) const;
     void ApplyWantedOuterBounds();
     void ApplyFrameWhenKnown();
     void ScheduleScrollRangeUpdate();
@@ -85,6 +94,7 @@ class Form : public QScrollArea {
     Application& application_;
     QWidget* client_;
     std::function<void()> onActivate_;
+    std::function<void()> onCloseRequest_;
     Color backgroundColor_;
     Color fontColor_;
     std::optional<QPoint> wantedOuterPosition_;
@@ -96,9 +106,6 @@ class Form : public QScrollArea {
     static constexpr QEvent::Type kUpdateScrollRange = static_cast<QEvent::Type>(QEvent::User + 1);
 };
 
-// A control outside every form has no error box to show; its failure goes to the log.
-void ReportWithoutForm(std::exception_ptr error) noexcept;
-
 // Runs an event handler of a control under its form's error report.
 template <class Handler>
 void RunHandler(const QObject* control, Handler&& handler) noexcept {
@@ -106,10 +113,11 @@ void RunHandler(const QObject* control, Handler&& handler) noexcept {
         form->App().Guard(std::forward<Handler>(handler));
         return;
     }
+    // A control outside every form has no error box to show; its failure goes to the log.
     try {
         std::forward<Handler>(handler)();
     } catch (...) {
-        ReportWithoutForm(std::current_exception());
+        LogError(std::current_exception());
     }
 }
 
