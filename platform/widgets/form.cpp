@@ -43,8 +43,10 @@ Form::Form(Application& application, TitleButtons titleButtons)
       client_(new QWidget),
       backgroundColor_(kButtonFace),
       fontColor_(kWindowText) {
+    // A window without title-bar buttons asks for them to go, and is a dialog, which desktops
+    // that ignore the request still draw without minimise and maximise buttons.
     setWindowFlags(titleButtons == TitleButtons::kNone
-                       ? Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                       ? Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                        : Qt::Window);
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
