@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -57,6 +58,22 @@ TEST_F(TextFileTest, ReadsAFileLargerThanOneBuffer) {
     EXPECT_EQ(file.ReadInteger(), 42);
     file.NextLine();
     EXPECT_EQ(file.ReadWord().size(), TextReader::kMaxWordLength);
+}
+
+// Gigabytes of zeros (a sparse file, so it costs no disk) read as an empty file: the reading
+// stops long before the digit at the end.
+TEST_F(TextFileTest, HugeFileIsReadOnlyAsFarAsTheTextLimit) {
+    const std::uintmax_t size = std::uintmax_t{4} << 30;
+    WriteBytes(In("huge.ini"), "");
+    fs::resize_file(In("huge.ini"), size - 1);
+    std::ofstream(In("huge.ini"), std::ios::binary | std::ios::app) << '7';
+    ASSERT_EQ(fs::file_size(In("huge.ini")), size);
+    TextFile file;
+    file.OpenForReading(In("huge.ini"));
+    EXPECT_EQ(file.ReadInteger(), 0);
+    file.NextLine();
+    EXPECT_EQ(file.ReadWord(), "");
+    EXPECT_TRUE(file.Reader().AtEnd());
 }
 
 TEST_F(TextFileTest, OldContentsStayUntilTheNewFileIsClosed) {
