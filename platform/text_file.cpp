@@ -103,11 +103,7 @@ std::FILE* OpenRegularFile(const fs::path& path, bool forWriting) {
         errno = systemError;
         return nullptr;
     }
-    // A regular file ignores the flag; cleared all the same, so the stream behaves as usual.
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags != -1) {
-        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    }
+    // The non-blocking flag stays: reading and writing a regular file ignore it.
     std::FILE* file = ::fdopen(fd, forWriting ? "wb" : "rb");
     if (file == nullptr) {
         systemError = errno;

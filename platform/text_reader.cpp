@@ -86,21 +86,22 @@ std::optional<std::int32_t> ParseInteger(std::string_view text) {
 TextReader::TextReader(std::string text)
     : text_(std::move(text)), buffer_(std::string_view(text_).substr(0, kMaxTextLength)) {}
 
-TextReader::TextReader(Source source) : source_(std::move(source)), storage_(kBlockSize) {}
+TextReader::TextReader(Source source)
+    : source_(std::move(source)), storage_(std::make_unique_for_overwrite<char[]>(kBlockSize)) {}
 
 int TextReader::Peek() {
     if (ended_) {
         return -1;
     }
     if (position_ == buffer_.size()) {
-        const std::size_t wanted = std::min(storage_.size(), unread_);
-        const std::size_t count = source_ && wanted > 0 ? source_(storage_.data(), wanted) : 0;
+        const std::size_t wanted = std::min(kBlockSize, unread_);
+        const std::size_t count = source_ && wanted > 0 ? source_(storage_.get(), wanted) : 0;
         unread_ -= std::min(count, unread_);
         if (count == 0) {
             ended_ = true;
             return -1;
         }
-        buffer_ = std::string_view(storage_.data(), count);
+        buffer_ = std::string_view(storage_.get(), count);
         position_ = 0;
     }
     const int c = static_cast<unsigned char>(buffer_[position_]);

@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace zeltrin::platform {
 
@@ -71,7 +71,7 @@ class TextReader {
     Source source_;
     std::size_t unread_ = kMaxTextLength;  // what the source may still hand out
     bool ended_ = false;
-    std::vector<char> storage_;
+    std::unique_ptr<char[]> storage_;  // the block last taken from the source
 };
 
 }  // namespace zeltrin::platform
