@@ -201,7 +201,8 @@ void TextFile::CreateForWriting(const fs::path& path) {
         // A folder, a pipe, a device: nothing the lines could be kept in.
         systemError = EACCES;
     } else if (std::FILE* existing = OpenRegularFile(target_, true); existing == nullptr) {
-        // Refused, so the file keeps its protection even though a rename would replace it.
+        // Opening the file first asks whether we may write it: a rename would replace even a
+        // read-only file, and the refusal keeps its protection, as writing in place would.
         systemError = errno;
     } else {
         file_ = CreateTemporaryBeside(target_, temporary_);
