@@ -43,7 +43,8 @@ test-sanitize:
 	cmake --build --preset sanitize
 	ctest --preset sanitize
 
-# A short, bounded run of every fuzz target; FUZZ_SECONDS=600 make fuzz for a longer one.
+# A short, bounded run of every fuzz target, FUZZ_SECONDS each; FUZZ_SECONDS=600 make fuzz for a
+# longer one.
 fuzz: setup
 	cmake --preset fuzz
 	cmake --build --preset fuzz

@@ -2,8 +2,11 @@
 // itself.
 
 #include <QApplication>
+#include <iostream>
+#include <optional>
 
 #include "app_icon.h"
+#include "command_line.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/drive_mapping.h"
@@ -13,8 +16,12 @@
 
 int main(int argc, char* argv[]) {
     zeltrin::platform::FontPreload fonts;
-    // The program takes no arguments: Qt sees only the program's name, so nothing on the
-    // command line changes what it does.
+    // Read before Qt starts, which needs a screen: --help and --version answer without one.
+    if (const std::optional<int> status = zeltrin::AnswerWithoutPlaying(
+            zeltrin::ReadCommandLine(argc, argv), std::cout, std::cerr)) {
+        return *status;
+    }
+    // Qt sees only the program's name, so none of its own options changes what the game does.
     int qtArgc = 1;
     char* qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
     QApplication qtApplication(qtArgc, qtArgv);

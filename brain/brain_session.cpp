@@ -119,7 +119,7 @@ std::vector<std::string> BrainSession::HandleCommand(std::string_view line) {
     if (is("TAKEBACK")) {
         return {Takeback(args)};
     }
-    return {"UNKNOWN " + std::string(line)};
+    return {"UNKNOWN " + EchoText(line)};
 }
 
 void BrainSession::HandleSetupLine(std::string_view line, std::vector<std::string>& replies) {
@@ -147,7 +147,7 @@ void BrainSession::HandleSetupLine(std::string_view line, std::vector<std::strin
     }
     int values[3] = {};
     if (!ParseNumbers(line, values)) {
-        setup.error = "expected X,Y,field in the BOARD set-up, got " + std::string(line);
+        setup.error = "expected X,Y,field in the BOARD set-up, got " + EchoText(line);
         return;
     }
     const int n = engine_.BoardSize();
@@ -342,7 +342,7 @@ void BrainSession::NewGame(int boardSize) {
 std::string BrainSession::ReadCell(std::string_view args, BoardCell& cell) const {
     int xy[2] = {};
     if (!ParseNumbers(args, xy)) {
-        return Error("expected X,Y, got \"" + std::string(args) + "\"");
+        return Error("expected X,Y, got \"" + EchoText(args) + "\"");
     }
     const int n = engine_.BoardSize();
     if (xy[0] < 0 || xy[0] >= n || xy[1] < 0 || xy[1] >= n) {

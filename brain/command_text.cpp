@@ -54,6 +54,17 @@ SplitText SplitFirstWord(std::string_view text) {
     return {text.substr(0, wordLength), TrimBlanks(text.substr(wordLength))};
 }
 
+std::string EchoText(std::string_view text) {
+    const bool cut = text.size() > kMaxEchoLength;
+    std::string echo(text.substr(0, kMaxEchoLength));
+    std::replace_if(
+        echo.begin(), echo.end(), [](char c) { return c < ' ' || c > '~'; }, '?');
+    if (cut) {
+        echo += kEchoCut;
+    }
+    return echo;
+}
+
 bool ParseNumbers(std::string_view text, std::span<int> out) {
     // The protocol never sends more than three numbers on a line.
     std::array<int, 3> values{};

@@ -8,8 +8,13 @@
 #include "platform/in_out_error.h"
 
 #ifdef _WIN32
+#include <fcntl.h>
 #include <io.h>
+#include <sys/stat.h>
+#include <sys/types.h>
 #else
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -51,16 +56,71 @@ bool IsDirectory(const fs::path& path) {
     return fs::is_directory(path, error);
 }
 
-// Whether the system lets us write the existing file. A rename would replace a read-only file
-// all the same; asking first keeps its protection, as writing it in place would. Opening for
-// appending changes nothing and sets errno when refused.
-bool MayWrite(const fs::path& path) {
-    std::FILE* file = OpenFile(path, "ab");
-    if (file == nullptr) {
-        return false;
+// Opens an existing file, only if it is a regular file, and never waits. A plain open of a pipe
+// waits for somebody at its other end, and a device never ends or swallows what is written, so
+// the file is opened without blocking and what was opened is checked before any byte moves:
+// checking the name first and opening it afterwards would leave a moment in which the name
+// could become a pipe. Returns nullptr with errno set; EACCES for what is no regular file.
+std::FILE* OpenRegularFile(const fs::path& path, bool forWriting) {
+#ifdef _WIN32
+    const int fd = _wopen(path.c_str(), (forWriting ? _O_WRONLY : _O_RDONLY) | _O_BINARY);
+    if (fd < 0) {
+        return nullptr;
     }
-    std::fclose(file);
-    return true;
+    struct _stat64 info {};
+    const bool regular = _fstat64(fd, &info) == 0 && (info.st_mode & _S_IFMT) == _S_IFREG;
+    if (!regular) {
+        _close(fd);
+        errno = EACCES;
+        return nullptr;
+    }
+    std::FILE* file = _fdopen(fd, forWriting ? "wb" : "rb");
+    if (file == nullptr) {
+        const int systemError = errno;
+        _close(fd);
+        errno = systemError;
+    }
+    return file;
+#else
+    const int access = forWriting ? O_WRONLY : O_RDONLY;
+    const int fd = ::open(path.c_str(), access | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        // A pipe nobody reads refuses a non-blocking writer: it is no regular file either.
+        if (errno == ENXIO) {
+            errno = EACCES;
+        }
+        return nullptr;
+    }
+    struct stat info {};
+    int systemError = 0;
+    if (::fstat(fd, &info) != 0) {
+        systemError = errno;
+    } else if (!S_ISREG(info.st_mode)) {
+        systemError = S_ISDIR(info.st_mode) ? EISDIR : EACCES;
+    }
+    if (systemError != 0) {
+        ::close(fd);
+        errno = systemError;
+        return nullptr;
+    }
+    // The non-blocking flag stays: reading and writing a regular file ignore it.
+    std::FILE* file = ::fdopen(fd, forWriting ? "wb" : "rb");
+    if (file == nullptr) {
+        systemError = errno;
+        ::close(fd);
+        errno = systemError;
+    }
+    return file;
+#endif
+}
+
+// Empties a file opened for writing; fdopen's "w" does not truncate.
+int Truncate(std::FILE* file) {
+#ifdef _WIN32
+    return _chsize_s(_fileno(file), 0) == 0 ? 0 : -1;
+#else
+    return ::ftruncate(fileno(file), 0);
+#endif
 }
 
 // Whether a failure to create a file says that the folder refuses it, rather than that the disk
@@ -97,11 +157,7 @@ TextFile::~TextFile() {
 
 int TextFile::OpenReading(const fs::path& path) {
     Abandon();
-    // A folder opens for reading on some systems; it is no text file.
-    if (IsDirectory(path)) {
-        return EISDIR;
-    }
-    file_ = OpenFile(path, "rb");
+    file_ = OpenRegularFile(path, false);
     if (file_ == nullptr) {
         return errno;
     }
@@ -128,9 +184,6 @@ bool TextFile::TryOpenForReading(const fs::path& path) {
 
 void TextFile::CreateForWriting(const fs::path& path) {
     Abandon();
-    if (IsDirectory(path)) {
-        throw InOutError::FromErrno(EISDIR);
-    }
     target_ = path;
     std::error_code error;
     if (fs::is_symlink(fs::symlink_status(path, error))) {
@@ -140,22 +193,38 @@ void TextFile::CreateForWriting(const fs::path& path) {
         }
     }
     const fs::file_status status = fs::status(target_, error);
-    const bool exists = fs::exists(status);
-    if (exists && !fs::is_regular_file(status)) {
-        file_ = OpenFile(target_, "wb");
-    } else if (!exists || MayWrite(target_)) {
+    int systemError = 0;
+    if (!fs::exists(status)) {
         file_ = CreateTemporaryBeside(target_, temporary_);
-        if (file_ == nullptr && exists && IsRefusal(errno)) {
-            // The folder takes no new file but the file itself may be written: write it in
-            // place, the only way left to save.
-            file_ = OpenFile(target_, "wb");
-        } else if (file_ != nullptr && exists) {
+        systemError = errno;
+    } else if (!fs::is_regular_file(status)) {
+        // A folder, a pipe, a device: nothing the lines could be kept in.
+        systemError = EACCES;
+    } else if (std::FILE* existing = OpenRegularFile(target_, true); existing == nullptr) {
+        // Opening the file first asks whether we may write it: a rename would replace even a
+        // read-only file, and the refusal keeps its protection, as writing in place would.
+        systemError = errno;
+    } else {
+        file_ = CreateTemporaryBeside(target_, temporary_);
+        systemError = errno;
+        if (file_ != nullptr) {
             // The new file keeps the old one's permissions; failing that, the defaults do.
             fs::permissions(temporary_, status.permissions(), error);
+            std::fclose(existing);
+        } else if (IsRefusal(systemError)) {
+            // The folder takes no new file but the file itself may be written: write it in
+            // place, the only way left to save.
+            if (Truncate(existing) == 0) {
+                file_ = existing;
+            } else {
+                systemError = errno;
+                std::fclose(existing);
+            }
+        } else {
+            std::fclose(existing);
         }
     }
     if (file_ == nullptr) {
-        const int systemError = errno;
         target_.clear();
         throw InOutError::FromErrno(systemError);
     }

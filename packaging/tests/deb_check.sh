@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack into a folder of its own and checks it with dpkg-deb: the
 # same files as an installation (under /usr), and dependencies that dpkg-shlibdeps computed from
-# the programs, Qt 6 among them with the versions the build was linked against.
+# the programs, Qt 6 among them with the versions the build was linked against, and the
+# recommended fonts.
 #
 # The package is not installed: dpkg -i, even into a throw-away root, runs as root with this
 # machine's dpkg, and a mistake in the root's path would install into the real system.
@@ -37,6 +38,11 @@ for library in libqt6core6 libqt6gui6 libqt6widgets6 libc6 libstdc\\+\\+6; do
     echo "$depends" | grep -Eq "(^|, )$library(t64)? \(>= [0-9]" ||
         fail "Depends has no versioned $library"
 done
+
+# The fonts the windows were laid out with, metric twins of the ones they ask for by name.
+recommends=$(dpkg-deb --field "$deb" Recommends)
+echo "Recommends: $recommends"
+echo "$recommends" | grep -Eq "(^|, )fonts-liberation2($|,| )" || fail "Recommends has no fonts-liberation2"
 
 # Stripped programs: the debug information stays in the build.
 dpkg-deb --extract "$deb" "$tmp/root"

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "brain/command_text.h"
 
 namespace zeltrin {
 namespace {
@@ -128,6 +131,26 @@ TEST(BrainSession, AnswersScriptedTranscripts) {
     for (const Case& c : cases) {
         ExpectReplies(RunFresh(c.script), c.replies, c.name);
     }
+}
+
+// Replies quote what they refuse, and a manager logs or shows them: junk bytes come back as
+// one short line of printable text, whichever reply quotes them.
+TEST(BrainSession, JunkIsQuotedAsShortPrintableText) {
+    using namespace std::string_literals;
+    const std::string junk = "\x1b]0;owned\x07\0\xff\xfe\x01"s + std::string(500, 'z');
+    const Lines script{junk,    "START 19",     "TURN " + junk, "TAKEBACK " + junk,
+                       "BOARD", "1,1,1" + junk, "DONE",         "\x1b[2J\r"};
+    const Lines replies = RunFresh(script);
+    ExpectReplies(replies, {replies.front(), "OK", "ERROR", "ERROR", "ERROR", "UNKNOWN ?[2J?"},
+                  "junk");
+    for (const std::string& reply : replies) {
+        EXPECT_LE(reply.size(), 120u) << reply;
+        EXPECT_TRUE(std::all_of(reply.begin(), reply.end(), [](char c) {
+            return c >= ' ' && c <= '~';
+        })) << testing::PrintToString(reply);
+    }
+    EXPECT_EQ(replies.front(), "UNKNOWN ?]0;owned?????" + std::string(kMaxEchoLength - 14, 'z') +
+                                   std::string(kEchoCut));
 }
 
 // Stones the brain's opponent (field 2) or the brain (field 1) keeps well away from the rest,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -45,6 +46,26 @@ TEST(ParseNumbers, AcceptsOnlyExactlyTheWholeNumbersAsked) {
         } else {
             EXPECT_EQ(out, std::vector<int>(c.count, -7)) << "written on failure: " << c.text;
         }
+    }
+}
+
+TEST(EchoText, KeepsPrintableTextAndShortensLongLines) {
+    using namespace std::string_literals;
+    const std::string sixty(kMaxEchoLength, 'a');
+    const struct {
+        std::string text;
+        std::string echo;
+    } cases[] = {
+        {"", ""},
+        {"PLAY 1,1 ~!", "PLAY 1,1 ~!"},
+        {"a\0b\x1b[2Jc\td\x7f"s, "a?b?[2Jc?d?"},
+        {"\xff\xfe\x80 \xc5\xbe", "??? ??"},  // other encodings, UTF-8 among them
+        {sixty, sixty},
+        {sixty + "b", sixty + "..."},
+        {std::string(5000, '\x07'), std::string(kMaxEchoLength, '?') + "..."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(EchoText(c.text), c.echo) << testing::PrintToString(c.text);
     }
 }
 

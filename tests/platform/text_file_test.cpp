@@ -4,12 +4,19 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/in_out_error.h"
 #include "temp_folder.h"
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace zeltrin::platform {
 namespace {
@@ -57,6 +64,22 @@ TEST_F(TextFileTest, ReadsAFileLargerThanOneBuffer) {
     EXPECT_EQ(file.ReadInteger(), 42);
     file.NextLine();
     EXPECT_EQ(file.ReadWord().size(), TextReader::kMaxWordLength);
+}
+
+// Gigabytes of zeros (a sparse file, so it costs no disk) read as an empty file: the reading
+// stops long before the digit at the end.
+TEST_F(TextFileTest, HugeFileIsReadOnlyAsFarAsTheTextLimit) {
+    const std::uintmax_t size = std::uintmax_t{4} << 30;
+    WriteBytes(In("huge.ini"), "");
+    fs::resize_file(In("huge.ini"), size - 1);
+    std::ofstream(In("huge.ini"), std::ios::binary | std::ios::app) << '7';
+    ASSERT_EQ(fs::file_size(In("huge.ini")), size);
+    TextFile file;
+    file.OpenForReading(In("huge.ini"));
+    EXPECT_EQ(file.ReadInteger(), 0);
+    file.NextLine();
+    EXPECT_EQ(file.ReadWord(), "");
+    EXPECT_TRUE(file.Reader().AtEnd());
 }
 
 TEST_F(TextFileTest, OldContentsStayUntilTheNewFileIsClosed) {
@@ -134,13 +157,6 @@ TEST_F(TextFileTest, FailuresCarryTheRunTimesTexts) {
          "File not found"},
         {"read unopened", [](TextFile& f) { f.ReadInteger(); }, 104, "File not open for input"},
         {"write unopened", [](TextFile& f) { f.WriteInteger(1); }, 105, "File not open for output"},
-        {"disk full",
-         [](TextFile& f) {
-             f.CreateForWriting("/dev/full");
-             f.WriteInteger(18);
-             f.Close();
-         },
-         101, "Disk full"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -156,6 +172,40 @@ TEST_F(TextFileTest, FailuresCarryTheRunTimesTexts) {
     }
     EXPECT_EQ(NamesIn(folder_.Path()), (std::vector<std::string>{"folder", "plain"}));
 }
+
+#ifndef _WIN32
+// A pipe would hold the program until somebody came to its other end, and a device would take
+// the settings and keep nothing, so neither is opened, whether named directly or through a
+// link; the pipe with a reader shows that the refusal does not rely on the open failing.
+TEST_F(TextFileTest, PipesAndDevicesAreRefusedWithoutWaiting) {
+    ASSERT_EQ(mkfifo(In("pipe").c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo(In("read pipe").c_str(), 0600), 0);
+    const int reader = ::open(In("read pipe").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    fs::create_symlink(In("pipe"), In("link to pipe"));
+    fs::create_symlink("/dev/zero", In("link to zero"));
+    for (const fs::path& path : {In("pipe"), In("read pipe"), In("link to pipe"),
+                                 In("link to zero"), fs::path("/dev/null")}) {
+        SCOPED_TRACE(path.string());
+        TextFile file;
+        try {
+            file.CreateForWriting(path);
+            ADD_FAILURE() << "written";
+        } catch (const InOutError& error) {
+            EXPECT_STREQ(error.what(), "File access denied");
+        }
+        EXPECT_FALSE(file.IsOpen());
+        EXPECT_THROW(file.OpenForReading(path), InOutError);
+        EXPECT_FALSE(file.TryOpenForReading(path));
+    }
+    char byte = 0;
+    EXPECT_EQ(::read(reader, &byte, 1), 0) << "nothing went into the pipe";
+    ::close(reader);
+    EXPECT_TRUE(fs::is_fifo(In("pipe")));
+    EXPECT_EQ(NamesIn(folder_.Path()),
+              (std::vector<std::string>{"link to pipe", "link to zero", "pipe", "read pipe"}));
+}
+#endif
 
 TEST(InOutErrorTest, SystemErrorsMapToTheRunTimesTexts) {
     const struct {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -115,6 +116,58 @@ TEST(TextReaderTest, SourceHandingOutOneByteAtATimeReadsLikeMemory) {
     reader.NextLine();
     EXPECT_EQ(reader.ReadInteger(), 7);
     EXPECT_TRUE(reader.AtEnd());
+}
+
+// The text ends after kMaxTextLength bytes, from memory and from a source alike; up to there
+// it reads as it always did.
+TEST(TextReaderTest, TextEndsAtItsLengthLimit) {
+    constexpr std::size_t kLimit = TextReader::kMaxTextLength;
+    const struct {
+        const char* name;
+        std::string text;
+        std::int32_t first;
+        std::int32_t second;
+    } cases[] = {
+        {"number ending at the limit", std::string(kLimit - 2, ' ') + "18\r\n7", 18, 0},
+        {"number cut by the limit", std::string(kLimit - 1, '\0') + "18", 1, 0},
+        {"number behind the limit", std::string(kLimit, '\n') + "18", 0, 0},
+        {"line ending at the limit", "5 " + std::string(kLimit - 5, 'x') + "\r\n7", 5, 7},
+        {"line running past the limit", "5 " + std::string(kLimit, 'x') + "\r\n7", 5, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // In pieces of an odd size, so that the limit falls inside a piece.
+        std::size_t next = 0;
+        TextReader fromSource([&](char* buffer, std::size_t capacity) {
+            const std::size_t count = std::min({capacity, c.text.size() - next, std::size_t{1000}});
+            c.text.copy(buffer, count, next);
+            next += count;
+            return count;
+        });
+        TextReader fromMemory(c.text);
+        for (TextReader* reader : {&fromMemory, &fromSource}) {
+            EXPECT_EQ(reader->ReadInteger(), c.first);
+            reader->NextLine();
+            EXPECT_EQ(reader->ReadInteger(), c.second);
+            EXPECT_TRUE(reader->AtEnd());
+        }
+    }
+}
+
+// A source far longer than the limit, such as a huge file of zeros, is asked for no more.
+TEST(TextReaderTest, LongSourceIsReadOnlyUpToTheLimit) {
+    const std::size_t length = 16 * TextReader::kMaxTextLength;
+    std::size_t handedOut = 0;
+    TextReader reader([&](char* buffer, std::size_t capacity) {
+        const std::size_t count = std::min(capacity, length - handedOut);
+        std::fill_n(buffer, count, '\0');
+        handedOut += count;
+        return count;
+    });
+    EXPECT_EQ(reader.ReadInteger(), 0);
+    EXPECT_EQ(reader.ReadWord(), "");
+    EXPECT_TRUE(reader.AtEnd());
+    EXPECT_EQ(handedOut, TextReader::kMaxTextLength);
 }
 
 TEST(TextReaderTest, FailureOfTheSourceReachesTheCaller) {

@@ -465,6 +465,34 @@ TEST_F(SettingsFileTest, ProbeCountsOnlyRegularFiles) {
     EXPECT_EQ(settings.CellSize, 20);
 }
 
+// Saving to a pipe or a device fails at once with the usual error, and the file is reported
+// unsaved rather than lost; a link to a regular file is written through.
+TEST_F(SettingsFileTest, SaveRefusesPipesAndDevices) {
+    fs::create_directories(root_);
+    fs::create_symlink("/dev/zero", DriveRootFile());
+    ASSERT_EQ(mkfifo(CurrentFile().c_str(), 0600), 0);
+    Settings settings = OwnSettings();
+    for (const SettingsLocation location : {kDriveRoot, kCurrentDirectory}) {
+        SCOPED_TRACE(static_cast<int>(location));
+        settings.SettingsLocation = location;
+        try {
+            SaveSettings(settings, drives_);
+            ADD_FAILURE() << "saved";
+        } catch (const InOutError& error) {
+            EXPECT_EQ(error.Code(), InOutError::kFileAccessDenied);
+        }
+    }
+    EXPECT_TRUE(fs::is_fifo(CurrentFile()));
+    EXPECT_EQ(NamesIn(current_), std::vector<std::string>{"Zeltrin.ini"});
+
+    fs::remove(CurrentFile());
+    WriteBytes(folder_.Path() / "kept.ini", kDefaultFile);
+    fs::create_symlink(folder_.Path() / "kept.ini", CurrentFile());
+    SaveSettings(settings, drives_);
+    EXPECT_TRUE(fs::is_symlink(CurrentFile()));
+    EXPECT_EQ(ReadBytes(folder_.Path() / "kept.ini"), Lines(kOwnLines));
+}
+
 TEST_F(SettingsFileTest, WriteFailingPartWayLeavesTheOldFileWhole) {
     const std::string old = Lines(kOwnLines);
     fs::create_directories(root_);

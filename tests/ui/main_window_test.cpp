@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <filesystem>
 #include <vector>
 
 #include "program_fixture.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace zeltrin {
 namespace {
@@ -189,6 +194,25 @@ TEST_F(MainWindowTest, FailedSaveIsShownAndTheWindowStaysOpen) {
     ClickCell(10, 10);
     EXPECT_EQ(Moves().size(), 2) << "the program goes on";
 }
+
+#ifndef _WIN32
+// A pipe where the settings go is skipped at the start and refused by "Konec", which would
+// otherwise wait for ever for somebody to read it.
+TEST_F(MainWindowTest, KonecWithAPipeAtTheSaveLocationReportsItAndGoesOn) {
+    const std::filesystem::path pipe = current / "Zeltrin.ini";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    Start();
+    okno1->GetSettings().SettingsLocation = kCurrentDirectory;
+    Click(okno1->Konec);
+    ASSERT_EQ(dialogs.boxes.size(), 2u);
+    EXPECT_EQ(dialogs.boxes.back(),
+              (Box{Box::kError, QStringLiteral("Zeltrin"), QStringLiteral("File access denied.")}));
+    EXPECT_TRUE(okno1->isVisible());
+    ClickCell(10, 10);
+    EXPECT_EQ(Moves().size(), 2) << "the program goes on";
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+}
+#endif
 
 TEST_F(MainWindowTest, OnlyKonecSaves) {
     Start();

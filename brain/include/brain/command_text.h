@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace zeltrin {
@@ -21,5 +23,15 @@ SplitText SplitFirstWord(std::string_view text);
 // allowed. Fails on a missing or extra number, any other character, or a value that does not
 // fit an int; out is written only on success.
 bool ParseNumbers(std::string_view text, std::span<int> out);
+
+// How much of a manager's text a reply quotes back.
+inline constexpr std::size_t kMaxEchoLength = 60;
+inline constexpr std::string_view kEchoCut = "...";
+
+// A manager's text fit to be quoted in a reply: every byte that is no printable ASCII
+// character (control codes, escapes, NUL, the bytes of other encodings) becomes '?', and a
+// text longer than kMaxEchoLength keeps its start and ends in kEchoCut. A reply is one short
+// line of plain text that a manager logs or shows, whatever the line it answers held.
+std::string EchoText(std::string_view text);
 
 }  // namespace zeltrin

@@ -15,9 +15,13 @@ namespace zeltrin::platform {
 //
 // Writing never damages the file it replaces: the lines go to a new file beside it, which takes
 // the old one's place only when Close has written it whole. A file that is destroyed, or fails,
-// before Close leaves the old file as it was. A target that cannot be replaced is written in
-// place: one that is no regular file (a device), and a writable file in a folder that takes no
-// new file.
+// before Close leaves the old file as it was. A writable file in a folder that takes no new file
+// cannot be replaced and is written in place.
+//
+// Only regular files are opened, for reading and for writing, and opening never waits: a
+// folder, a pipe or a device (also behind a link) fails with "File access denied". A pipe would
+// hold the program until somebody came to its other end, and a device would swallow the
+// settings or never end. A link to a regular file is followed.
 class TextFile {
   public:
     TextFile() = default;

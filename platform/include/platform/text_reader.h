@@ -1,9 +1,9 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -16,6 +16,9 @@ namespace zeltrin::platform {
 //   line end. A line feed on its own is an ordinary character.
 // - Character 26 ends the text wherever it stands; nothing after it is read.
 // - Reading at the end of the text is no error: a number reads as 0 and a word as empty.
+// - Only the first kMaxTextLength bytes are the text; whatever lies beyond counts as past its
+//   end. The texts read here are small files such as the settings, read while the player
+//   waits for the window, and a huge file (gigabytes of blanks) must not stall that.
 class TextReader {
   public:
     // Fills the buffer with the next bytes and returns how many; 0 at the end of the data.
@@ -27,6 +30,9 @@ class TextReader {
     static constexpr std::size_t kMaxWordLength = 255;
     // A number is the first this many characters after the skipped blanks.
     static constexpr std::size_t kMaxNumberLength = 32;
+    // Thousands of times the settings file the program writes, and read in well under a
+    // millisecond.
+    static constexpr std::size_t kMaxTextLength = std::size_t{1} << 20;
 
     // Reads a copy of the given bytes.
     explicit TextReader(std::string text);
@@ -54,13 +60,18 @@ class TextReader {
     // The next character as 0..255, or -1 at the end of the text.
     int Peek();
     void Advance() { ++position_; }
+    // Moves past every character for which skipped() holds and returns the next one, as Peek.
+    // Whole buffers at a time: a file may hold long runs of blanks or an endless line.
+    template <typename Skipped>
+    int SkipWhile(Skipped skipped);
 
     std::string text_;
     std::string_view buffer_;
     std::size_t position_ = 0;
     Source source_;
+    std::size_t unread_ = kMaxTextLength;  // what the source may still hand out
     bool ended_ = false;
-    std::array<char, 4096> storage_{};
+    std::unique_ptr<char[]> storage_;  // the block last taken from the source
 };
 
 }  // namespace zeltrin::platform

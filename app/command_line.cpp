@@ -1,0 +1,90 @@
+#include "command_line.h"
+
+#include <vector>
+
+namespace zeltrin {
+
+namespace {
+
+constexpr std::string_view kUsageLine = "Použití: Vazuzive [--help] [--version]\n";
+
+constexpr std::string_view kHelp =
+    "Zeltrin: pět v řadě proti počítači, ve dvou u jedné myši, nebo počítač sám se sebou.\n"
+    "\n"
+    "  -h, --help     vypíše tuto nápovědu a skončí\n"
+    "  -v, --version  vypíše verzi programu a skončí\n";
+
+// The usual status of a program called the wrong way.
+constexpr int kRefusedStatus = 2;
+
+std::string Quoted(std::string_view text) {
+    return "„" + std::string(text) + "“";
+}
+
+CommandLine Refuse(std::string problem) {
+    return {CommandLine::Action::kRefuse, std::move(problem)};
+}
+
+int Written(std::ostream& stream) {
+    return stream.flush() ? 0 : 1;
+}
+
+}  // namespace
+
+CommandLine ReadCommandLine(std::span<const std::string_view> arguments) {
+    bool help = false;
+    bool version = false;
+    bool optionsEnded = false;
+    for (const std::string_view argument : arguments) {
+        const bool isOption = !optionsEnded && argument.size() > 1 && argument.front() == '-';
+        if (!isOption) {
+            return Refuse("nečekaný argument " + Quoted(argument));
+        }
+        if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == "-h" || argument == "--help") {
+            help = true;
+        } else if (argument == "-v" || argument == "--version") {
+            version = true;
+        } else {
+            return Refuse("neznámá volba " + Quoted(argument));
+        }
+    }
+    if (help) {
+        return {CommandLine::Action::kShowHelp, {}};
+    }
+    if (version) {
+        return {CommandLine::Action::kShowVersion, {}};
+    }
+    return {};
+}
+
+CommandLine ReadCommandLine(int argc, const char* const argv[]) {
+    std::vector<std::string_view> arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments.emplace_back(argv[i]);
+    }
+    return ReadCommandLine(arguments);
+}
+
+std::optional<int> AnswerWithoutPlaying(const CommandLine& commandLine, std::ostream& out,
+                                        std::ostream& errors) {
+    switch (commandLine.action) {
+        case CommandLine::Action::kPlay:
+            return std::nullopt;
+        case CommandLine::Action::kShowHelp:
+            out << kUsageLine << kHelp;
+            return Written(out);
+        case CommandLine::Action::kShowVersion:
+            out << "Vazuzive (Zeltrin) " << ZELTRIN_VERSION << '\n';
+            return Written(out);
+        case CommandLine::Action::kRefuse:
+            errors << "Vazuzive: " << commandLine.problem << '\n'
+                   << kUsageLine << "Více ukáže „Vazuzive --help“.\n";
+            errors.flush();
+            return kRefusedStatus;
+    }
+    return std::nullopt;
+}
+
+}  // namespace zeltrin

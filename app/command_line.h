@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace zeltrin {
+
+// What the command line asks of the program. It is read before anything of Qt is made, so that
+// --help and --version answer also where there is no screen, as desktop programs do.
+struct CommandLine {
+    enum class Action {
+        kPlay,         // start the game
+        kShowHelp,     // the usage on standard output, then end
+        kShowVersion,  // the version on standard output, then end
+        kRefuse,       // the problem and the usage line on standard error, then end
+    };
+
+    Action action = Action::kPlay;
+    // For kRefuse: what was wrong, as a sentence for the player.
+    std::string problem;
+};
+
+// Reads the arguments after the program's name: -h or --help, -v or --version, and "--", after
+// which nothing counts as an option. Help wins over the version; the first unknown option
+// refuses the whole line. A word that is no option has the place a saved game's file will
+// take; until the game opens one, it is refused like an unknown option.
+CommandLine ReadCommandLine(std::span<const std::string_view> arguments);
+CommandLine ReadCommandLine(int argc, const char* const argv[]);
+
+// Answers a command line that asks for no game: writes the help or the version to `out`, or the
+// refusal to `errors`, and returns the program's exit status (0, or 1 when the answer could
+// not be written; 2 for a refused command line). Nothing for kPlay: the game is to start.
+std::optional<int> AnswerWithoutPlaying(const CommandLine& commandLine, std::ostream& out,
+                                        std::ostream& errors);
+
+}  // namespace zeltrin

@@ -1,0 +1,63 @@
+// Feeds arbitrary bytes to the brain as a manager's lines, split the way pbrain-zeltrin splits
+// its input: it must never crash, every reply must be one short line of printable text, a move
+// must name a cell the brain has just taken, and nothing may come after END.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "brain/brain_session.h"
+#include "brain/command_text.h"
+#include "brain/line_reader.h"
+
+namespace {
+
+void Check(bool condition) {
+    if (!condition) {
+        std::abort();
+    }
+}
+
+bool IsPrintable(const std::string& text) {
+    for (const char c : text) {
+        if (c < ' ' || c > '~') {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A reply of two numbers and a comma is a move: it must lie on the board, holding a stone.
+void CheckMove(const std::string& reply, const zeltrin::GameEngine& engine) {
+    int cell[2] = {};
+    if (!zeltrin::ParseNumbers(reply, cell)) {
+        return;
+    }
+    const int n = engine.BoardSize();
+    Check(cell[0] >= 0 && cell[0] < n && cell[1] >= 0 && cell[1] < n);
+    Check(engine.Cells(cell[0] + 1, cell[1] + 1) != zeltrin::kNoSide);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace zeltrin;
+    std::istringstream input(std::string(reinterpret_cast<const char*>(data), size));
+    LineReader reader(input, BrainSession::kMaxLineLength);
+    BrainSession session;
+    while (const auto line = reader.Next()) {
+        const bool wasFinished = session.finished();
+        for (const std::string& reply : session.Handle(*line)) {
+            Check(!wasFinished);
+            Check(IsPrintable(reply));
+            // The longest fixed text with the longest quote of the manager's input.
+            Check(reply.size() <= 200);
+            CheckMove(reply, session.engine());
+        }
+        Check(session.engine().BoardSize() >= kMinBoardSize &&
+              session.engine().BoardSize() <= kMaxBoardSize);
+    }
+    return 0;
+}
