@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "platform/classic_look.h"
 #include "platform/fonts.h"
 
 namespace zeltrin::platform {
@@ -22,6 +23,11 @@ Memo::Memo(QWidget* parent) : QAbstractScrollArea(parent) {
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setAutoFillBackground(true);
+    // The list has colours of its own, those of a classic edit control, frame and scroll bar
+    // included: the window's colours, which the player chooses, never reach it.
+    QPalette colours = ClassicPalette();
+    colours.setResolveMask(~QPalette::ResolveMask{0});
+    setPalette(colours);
     setFont(MoveListFont());
 }
 

@@ -66,6 +66,9 @@ QLineEdit& SpinEdit::Edit() {
         if (isVisible()) {
             edit_->show();
         }
+        // A widget made later joins the end of the keyboard order; the field takes the spin
+        // edit's own place in it instead, which the spin edit then hands on to it.
+        QWidget::setTabOrder(this, edit_.get());
         setFocusProxy(edit_.get());
         connect(edit_.get(), &QLineEdit::textChanged, this, [this] { ReportChange(); });
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QImage>
 #include <filesystem>
 #include <vector>
 
@@ -15,6 +16,7 @@
 namespace zeltrin {
 namespace {
 
+using platform::Color;
 using testing::kCellPixel;
 using testing::kCrossPixel;
 using testing::kGridPixel;
@@ -168,6 +170,23 @@ TEST_F(MainWindowTest, PressIntoTheMainWindowWhileTheSettingsAreActiveStartsANew
     EXPECT_EQ(Moves().front(), QStringLiteral("X J10"));
     EXPECT_EQ(okno1->Engine().Cells(1, 1), kNoSide);
     EXPECT_EQ(application.ActiveForm(), okno1.get());
+}
+
+TEST_F(MainWindowTest, TabGoesThroughTheButtonsAndTheMoveList) {
+    Start();
+    ASSERT_EQ(QApplication::focusWidget(), &okno1->NovaHra);
+    EXPECT_EQ(TabStops(4), (std::vector<QWidget*>{&okno1->Konec, &okno1->Tahy, &okno1->Nastav,
+                                                  &okno1->NovaHra}));
+}
+
+TEST_F(MainWindowTest, MoveListKeepsItsOwnColoursWhateverTheWindowsColours) {
+    Start();
+    const QImage before = okno1->Tahy.grab().toImage();
+    okno1->SetFontColor(Color(0x0000FFu));        // red letters
+    okno1->SetBackgroundColor(Color(0x00FFFFu));  // on yellow
+    ClickCell(10, 10);
+    okno1->Tahy.Clear();
+    EXPECT_EQ(okno1->Tahy.grab().toImage(), before) << "frame, scroll bar and all";
 }
 
 TEST_F(MainWindowTest, SkipFlagKeepsTheGameOnce) {

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 #include <filesystem>
 #include <memory>
 #include <ostream>
+#include <vector>
 
 #include "../platform/recording_dialogs.h"
 #include "../platform/temp_folder.h"
@@ -68,6 +70,15 @@ class ProgramTest : public ::testing::Test {
                 ClickCell(column, 2);
             }
         }
+    }
+    // Where the keyboard focus goes at each of the given number of Tab presses.
+    static std::vector<QWidget*> TabStops(int presses) {
+        std::vector<QWidget*> stops;
+        for (int i = 0; i < presses; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            stops.push_back(QApplication::focusWidget());
+        }
+        return stops;
     }
     // Opens the settings window with "Nastavení".
     void OpenSettings() {

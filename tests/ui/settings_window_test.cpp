@@ -197,6 +197,31 @@ TEST_F(SettingsWindowTest, BrokenFileIsReportedAndTheGameGoesOnWithWhatWasRead) 
     EXPECT_EQ(Moves().size(), 2);
 }
 
+TEST_F(SettingsWindowTest, TabGoesThroughTheControlsParentByParentAndIntoEachGroupAtItsChoice) {
+    Start();
+    OpenSettings();
+    ASSERT_EQ(QApplication::focusWidget(), &okno2->OK);
+    const auto cycle = [&](QWidget& kindOfGame, QWidget& storage) {
+        return std::vector<QWidget*>{&okno2->Storno,       &okno2->ObtiznostT,
+                                     &okno2->ObtiznostS.Edit(), &okno2->VelKr.Edit(),
+                                     &okno2->VelKo.Edit(), &okno2->VelPo.Edit(),
+                                     &okno2->Poli.Edit(),  &kindOfGame,
+                                     &okno2->ZTahy,        &storage,
+                                     &okno2->OK};
+    };
+    EXPECT_EQ(TabStops(11), cycle(okno2->Sami, okno2->Nika)) << "the first opening";
+
+    okno2->Dvai.setChecked(true);
+    okno2->AktAdr.setChecked(true);
+    Click(okno2->Storno);
+    OpenSettings();
+    Click(okno2->OK);
+    OpenSettings();
+    okno2->OK.setFocus();
+    EXPECT_EQ(TabStops(11), cycle(okno2->Sami, okno2->AktAdr))
+        << "a reopening: the kind of game as the settings have it, the storage as chosen";
+}
+
 // Stored places and sizes, sound or damaged, and where the windows end up. The offscreen screen
 // is 800 x 800; it frames the settings window, which is stored by its inside, with 2 pixels.
 struct StoredBounds {

@@ -1,18 +1,18 @@
 #pragma once
 
 #include <QCheckBox>
-#include <QRadioButton>
 #include <array>
 #include <string>
 #include <string_view>
-#include "platform/group_box.h"
 
 #include "platform/button.h"
 #include "platform/color_panel.h"
 #include "platform/form.h"
+#include "platform/group_box.h"
 #include "platform/image.h"
 #include "platform/label.h"
 #include "platform/panel.h"
+#include "platform/radio_button.h"
 #include "platform/spin_edit.h"
 #include "platform/track_bar.h"
 #include "settings/settings.h"
@@ -107,14 +107,14 @@ class TOkno2 final : public platform::Form {
     platform::ColorPanel Texty;
     platform::Panel Ukazka;
     platform::GroupBox Tip;
-    QRadioButton Sami;
-    QRadioButton Dvai;
-    QRadioButton Pci;
+    platform::RadioButton Sami;
+    platform::RadioButton Dvai;
+    platform::RadioButton Pci;
     QCheckBox ZTahy;
     platform::GroupBox KaNasta;
-    QRadioButton NaC;
-    QRadioButton AktAdr;
-    QRadioButton Nika;
+    platform::RadioButton NaC;
+    platform::RadioButton AktAdr;
+    platform::RadioButton Nika;
 
     // The colour dialogs, one for each colour panel.
     platform::ColorDialog PozadUC;
