@@ -47,6 +47,23 @@ void BM_ResetTables(benchmark::State& state) {
 }
 BENCHMARK(BM_ResetTables)->Arg(19)->Arg(26);
 
+// A take back of the last move of a half-full game, and the move played again so that every
+// iteration starts from the same position: BM_Tahni's per-move time is the replay's share.
+void BM_TakeBack(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    const std::vector<BoardCell> moves = HalfFullGame(size, kPositionSeed);
+    SilentListener listener;
+    GameEngine engine(listener);
+    PlayMoves(engine, size, moves);
+    const BoardCell last = moves.back();
+    for (auto _ : state) {
+        engine.TakeBack();
+        engine.Tahni(last.column, last.row);
+    }
+    benchmark::DoNotOptimize(engine.LiveLineCount());
+}
+BENCHMARK(BM_TakeBack)->Arg(19)->Arg(26);
+
 // Arguments: board size, and whether the board is half full (1) or empty (0).
 template <BoardCell (*Choose)(GameEngine&, int)>
 void BM_Choice(benchmark::State& state) {
@@ -84,6 +101,9 @@ class StoneCounter final : public MoveListener {
     void AppendMoveLine(std::string_view) override {}
     void ClearMoveList() override {}
     void StartBlinking() override {}
+    void EraseStone(int, int) override {}
+    void RemoveMoveLines(int) override {}
+    void StopBlinking() override {}
 
     std::int64_t stones = 0;
 };
