@@ -55,6 +55,7 @@ void GameEngine::ResetTables(int boardSize, GameRules rules) {
     gameOver_ = false;
     result_ = GameResult::Open;
     resultListed_ = false;
+    setUpStones_ = 0;
     liveLineCount_ = 4 * ((n - 4) * (n - 4) + n * (n - 4));
     listener_.ClearMoveList();
 }
@@ -193,6 +194,7 @@ bool GameEngine::SetUp(std::span<const BoardCell> stones) {
         listener_.Oznac(stone.column, stone.row, mover);
         AppendMoveLine(mover, stone.column, stone.row);
         sideToMove_ = Protihrac(mover);
+        setUpStones_ = stoneCount_;
     }
     DecidePosition();
     return true;
@@ -219,9 +221,16 @@ bool GameEngine::TakeBack() {
 
     RemoveLastStone();
     sideToMove_ = mover;
-    // A position reached by Tahni was open before each of its moves, and this finds it so; the
-    // stones of a SetUp position are judged afresh, as SetUp judges them.
-    DecidePosition();
+    if (stoneCount_ >= setUpStones_) {
+        // Tahni played the stone, and it plays only while the game is open.
+        gameOver_ = false;
+        result_ = GameResult::Open;
+        resultListed_ = false;
+    } else {
+        // The stones of a set-up position are judged afresh, as SetUp judges them.
+        setUpStones_ = stoneCount_;
+        DecidePosition();
+    }
 
     if (listedWin) {
         listener_.StopBlinking();

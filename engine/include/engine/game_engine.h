@@ -251,6 +251,8 @@ class GameEngine {
     GameResult result_ = GameResult::Open;
     // Whether the move list ends with a result line Tahni wrote (SetUp writes none).
     bool resultListed_ = false;
+    // The stones up to here may have been placed by SetUp; every later one was played by Tahni.
+    int setUpStones_ = 0;
 
     std::array<std::uint8_t, 5> winCols_{};
     std::array<std::uint8_t, 5> winRows_{};
