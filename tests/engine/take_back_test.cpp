@@ -191,21 +191,24 @@ TEST(TakeBack, NothingToTakeBack) {
 }
 
 TEST(TakeBack, ASetUpPositionIsJudgedAfresh) {
-    // A set-up five is over without a result line, so only the stone's line goes; without the
-    // stone the five is gone.
+    // SetUp decides only once all its stones stand, so the crosses' five may come before the
+    // circle's last stone; the position is over, with no result line written.
     RecordingListener listener;
     GameEngine engine(listener);
     engine.ResetTables(19);
     const std::vector<BoardCell> stones{{1, 1}, {1, 9}, {2, 1}, {2, 9}, {3, 1},
-                                        {3, 9}, {4, 1}, {4, 9}, {5, 1}};
+                                        {3, 9}, {4, 1}, {4, 9}, {5, 1}, {19, 19}};
     ASSERT_TRUE(engine.SetUp(stones));
     ASSERT_EQ(engine.Result(), GameResult::CrossWon);
-    ASSERT_EQ(listener.lines.size(), stones.size());
 
     ASSERT_TRUE(engine.TakeBack());
+    EXPECT_EQ(engine.Result(), GameResult::CrossWon) << "the five still stands";
+    EXPECT_TRUE(engine.GameOver());
+    EXPECT_EQ(engine.SideToMove(), kCircle);
+    ASSERT_TRUE(engine.TakeBack());
+    EXPECT_EQ(engine.Result(), GameResult::Open);
     EXPECT_FALSE(engine.GameOver());
-    EXPECT_EQ(engine.SideToMove(), kCross);
-    EXPECT_EQ(listener.lines.size(), stones.size() - 1);
+    EXPECT_EQ(listener.lines.size(), stones.size() - 2) << "one line a stone, no result line";
     EXPECT_EQ(listener.blinkStops, 0) << "nothing was blinking";
     EXPECT_EQ(listener.badRemovals, 0);
 }
