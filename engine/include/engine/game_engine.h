@@ -21,6 +21,9 @@ namespace zeltrin {
 // cells, so a move costs at most 20 count updates and 100 score corrections whatever the board
 // size, and the computer's choice is a single pass over the cells with no look-ahead.
 //
+// Taking the last stone back runs the same updates backwards: nothing has touched its windows
+// since, so their counts still give the very change the stone made, which is subtracted again.
+//
 // LiveLineCount counts the (window, side) pairs the side has not entered yet. A side's first
 // stone in a window takes one away; at zero every window holds both sides' stones and nobody
 // can make five any more: the game is drawn.
@@ -137,11 +140,12 @@ class GameEngine {
 
     // Takes the last stone back: the board, the tables, SideToMove, the move count and the
     // result become exactly what playing the remaining moves on a new board gives, and a game
-    // the stone decided is open again. The listener erases the stone, removes its move line and
-    // the result line after it, and stops the blinking of a five the stone made. The random
-    // generator is not rewound, and the last win's stones (WinCols, WinRows, WinSide) stay, as
-    // after a new game: they are read only while a five blinks. Returns false, and does
-    // nothing, when there is no stone to take back. Allocates nothing.
+    // the stone decided is open again (what remains of a SetUp position is judged as SetUp
+    // judges it). The listener erases the stone, removes its move line and the result line
+    // after it, and stops the blinking of a five the stone made. The random generator is not
+    // rewound, and the last win's stones (WinCols, WinRows, WinSide) stay, as after a new game:
+    // they are read only while a five blinks. Returns false, and does nothing, when there is no
+    // stone to take back. Allocates nothing.
     bool TakeBack();
 
     // The computer's choice for SideToMove: the empty cell with the highest
