@@ -3,12 +3,15 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "bench_positions.h"
 #include "engine/game_control.h"
 #include "engine/game_engine.h"
+#include "engine/game_record.h"
+#include "engine/record_replay.h"
 #include "naive_chooser.h"
 
 namespace zeltrin {
@@ -47,6 +50,23 @@ void BM_ResetTables(benchmark::State& state) {
 }
 BENCHMARK(BM_ResetTables)->Arg(19)->Arg(26);
 
+// A take back of the last move of a half-full game, and the move played again so that every
+// iteration starts from the same position: BM_Tahni's per-move time is the replay's share.
+void BM_TakeBack(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    const std::vector<BoardCell> moves = HalfFullGame(size, kPositionSeed);
+    SilentListener listener;
+    GameEngine engine(listener);
+    PlayMoves(engine, size, moves);
+    const BoardCell last = moves.back();
+    for (auto _ : state) {
+        engine.TakeBack();
+        engine.Tahni(last.column, last.row);
+    }
+    benchmark::DoNotOptimize(engine.LiveLineCount());
+}
+BENCHMARK(BM_TakeBack)->Arg(19)->Arg(26);
+
 // Arguments: board size, and whether the board is half full (1) or empty (0).
 template <BoardCell (*Choose)(GameEngine&, int)>
 void BM_Choice(benchmark::State& state) {
@@ -84,6 +104,9 @@ class StoneCounter final : public MoveListener {
     void AppendMoveLine(std::string_view) override {}
     void ClearMoveList() override {}
     void StartBlinking() override {}
+    void EraseStone(int, int) override {}
+    void RemoveMoveLines(int) override {}
+    void StopBlinking() override {}
 
     std::int64_t stones = 0;
 };
@@ -103,6 +126,25 @@ void BM_ComputerAloneGame(benchmark::State& state) {
                                                  benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ComputerAloneGame)->Arg(19)->Arg(26)->Unit(benchmark::kMicrosecond);
+
+// Opening a saved game of 300 moves on 26 x 26: the SGF read and the game replayed, reset
+// included; a frame is 16 ms.
+void BM_OpenRecord(benchmark::State& state) {
+    std::vector<BoardCell> moves = HalfFullGame(kMaxBoardSize, kPositionSeed);
+    moves.resize(300);
+    const std::string text = WriteGameRecord({kMaxBoardSize, moves, GameResult::Open},
+                                             {"2024-06-11", "Zeltrin", "1.0.0"});
+    SilentListener listener;
+    GameEngine engine(listener);
+    ReplayOutcome outcome;
+    for (auto _ : state) {
+        outcome = ReplayRecord(engine, ReadGameRecord(text));
+        benchmark::DoNotOptimize(engine.LiveLineCount());
+    }
+    state.counters["placed"] = outcome.placed;
+    state.counters["bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_OpenRecord)->Unit(benchmark::kMicrosecond);
 
 // The naive chooser is only a fair yardstick if it picks what NajdiTah picks: two engines with
 // the same history (so the same generator state) must agree move by move.

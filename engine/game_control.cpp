@@ -32,4 +32,22 @@ void GameControl::PlayComputerAloneGame(int aggressiveness) {
     }
 }
 
+int GameControl::TakeBack(GameKind kind) {
+    int removed = 0;
+    while (engine_.TakeBack()) {
+        ++removed;
+        if (kind != GameKind::AgainstComputer || engine_.SideToMove() == kCross) {
+            break;
+        }
+    }
+    return removed;
+}
+
+std::optional<BoardCell> GameControl::Hint(GameKind kind, int aggressiveness) const {
+    if (kind == GameKind::ComputerAlone || engine_.GameOver() || engine_.SideToMove() == kNoSide) {
+        return std::nullopt;
+    }
+    return engine_.Hint(aggressiveness);
+}
+
 }  // namespace zeltrin

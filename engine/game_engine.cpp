@@ -53,6 +53,9 @@ void GameEngine::ResetTables(int boardSize, GameRules rules) {
     }
     sideToMove_ = kCross;
     gameOver_ = false;
+    result_ = GameResult::Open;
+    resultListed_ = false;
+    setUpStones_ = 0;
     liveLineCount_ = 4 * ((n - 4) * (n - 4) + n * (n - 4));
     listener_.ClearMoveList();
 }
@@ -112,8 +115,44 @@ int GameEngine::PlaceStone(int column, int row) {
         }
     }
     cells_[column][row] = mover;
+    moves_[static_cast<std::size_t>(stoneCount_)] = {column, row};
     ++stoneCount_;
     return completeDirection;
+}
+
+void GameEngine::RemoveLastStone() {
+    const BoardCell cell = moves_[static_cast<std::size_t>(stoneCount_ - 1)];
+    const Side mover = cells_[cell.column][cell.row];
+    const Side other = Protihrac(mover);
+    const int n = boardSize_;
+
+    // The same windows as PlaceStone visits (written out in both: a shared visitor slowed every
+    // move down measurably). The last stone is the last to have touched each of them, so their
+    // counts are still as that stone left them and give back the very change it made to the
+    // scores. Windows add up independently, so the order they are undone in does not matter.
+    for (int direction = kHorizontal; direction <= kVertical; ++direction) {
+        const Step step = kSteps[direction];
+        auto& block = lineCounts_[BlockOf(direction) - 1];
+        const StepRange byColumn = KeyStepsOnBoard(cell.column, step.column, n);
+        const StepRange byRow = KeyStepsOnBoard(cell.row, step.row, n);
+        const int last = std::min(byColumn.last, byRow.last);
+        for (int k = std::max(byColumn.first, byRow.first); k <= last; ++k) {
+            const int keyColumn = cell.column - k * step.column;
+            const int keyRow = cell.row - k * step.row;
+            CountPair& counts = block[keyColumn][keyRow];
+            const ScoreChange change = Obnov(counts[mover - 1], counts[other - 1]);
+            for (int i = 0; i < 5; ++i) {
+                ScorePair& scores = cellScores_[keyColumn + i * step.column][keyRow + i * step.row];
+                scores[mover - 1] -= change.mover;
+                scores[other - 1] -= change.other;
+            }
+            if (--counts[mover - 1] == 0) {
+                ++liveLineCount_;  // an untouched chance for the mover again
+            }
+        }
+    }
+    cells_[cell.column][cell.row] = kNoSide;
+    --stoneCount_;
 }
 
 bool GameEngine::Tahni(int column, int row) {
@@ -127,6 +166,8 @@ bool GameEngine::Tahni(int column, int row) {
 
     if (fiveDirection != 0) {
         gameOver_ = true;
+        result_ = mover == kCross ? GameResult::CrossWon : GameResult::CircleWon;
+        resultListed_ = true;
         listener_.AppendMoveLine(mover == kCross ? "X vyhrál!" : "0 vyhrál!");
         CollectWinningFive(column, row, fiveDirection);
         winSide_ = mover;
@@ -136,6 +177,8 @@ bool GameEngine::Tahni(int column, int row) {
         if (IsDrawn()) {
             listener_.AppendMoveLine("remíza");
             gameOver_ = true;
+            result_ = GameResult::Drawn;
+            resultListed_ = true;
         }
     }
     return true;
@@ -151,8 +194,49 @@ bool GameEngine::SetUp(std::span<const BoardCell> stones) {
         listener_.Oznac(stone.column, stone.row, mover);
         AppendMoveLine(mover, stone.column, stone.row);
         sideToMove_ = Protihrac(mover);
+        setUpStones_ = stoneCount_;
     }
-    gameOver_ = FiveStandsFor(kCross) || FiveStandsFor(kCircle) || IsDrawn();
+    DecidePosition();
+    return true;
+}
+
+void GameEngine::DecidePosition() {
+    result_ = FiveStandsFor(kCross)    ? GameResult::CrossWon
+              : FiveStandsFor(kCircle) ? GameResult::CircleWon
+              : IsDrawn()              ? GameResult::Drawn
+                                       : GameResult::Open;
+    gameOver_ = result_ != GameResult::Open;
+    resultListed_ = false;
+}
+
+bool GameEngine::TakeBack() {
+    if (stoneCount_ == 0) {
+        return false;
+    }
+    const BoardCell cell = moves_[static_cast<std::size_t>(stoneCount_ - 1)];
+    const Side mover = cells_[cell.column][cell.row];
+    const bool listedWin =
+        resultListed_ && (result_ == GameResult::CrossWon || result_ == GameResult::CircleWon);
+    const int lines = resultListed_ ? 2 : 1;
+
+    RemoveLastStone();
+    sideToMove_ = mover;
+    if (stoneCount_ >= setUpStones_) {
+        // Tahni played the stone, and it plays only while the game is open.
+        gameOver_ = false;
+        result_ = GameResult::Open;
+        resultListed_ = false;
+    } else {
+        // The stones of a set-up position are judged afresh, as SetUp judges them.
+        setUpStones_ = stoneCount_;
+        DecidePosition();
+    }
+
+    if (listedWin) {
+        listener_.StopBlinking();
+    }
+    listener_.EraseStone(cell.column, cell.row);
+    listener_.RemoveMoveLines(lines);
     return true;
 }
 
@@ -225,19 +309,29 @@ void GameEngine::AppendMoveLine(Side side, int column, int row) {
     listener_.AppendMoveLine(std::string_view(line, static_cast<std::size_t>(length)));
 }
 
+std::uint32_t GameEngine::NextRandomBelow(std::uint32_t& randomState, std::uint32_t n) {
+    randomState = randomState * 134775813u + 1u;
+    return static_cast<std::uint32_t>((static_cast<std::uint64_t>(n) * randomState) >> 32);
+}
+
 std::uint32_t GameEngine::RandomBelow(std::uint32_t n) {
-    randomState_ = randomState_ * 134775813u + 1u;
-    return static_cast<std::uint32_t>((static_cast<std::uint64_t>(n) * randomState_) >> 32);
+    return NextRandomBelow(randomState_, n);
 }
 
 BoardCell GameEngine::NajdiTah(int aggressiveness) {
     // The window game's choice is compiled without the exact-five look, so it costs nothing.
-    return rules_.five == FiveRule::ExactlyFive ? Choose<true>(aggressiveness)
-                                                : Choose<false>(aggressiveness);
+    return rules_.five == FiveRule::ExactlyFive ? Choose<true>(aggressiveness, randomState_)
+                                                : Choose<false>(aggressiveness, randomState_);
+}
+
+BoardCell GameEngine::Hint(int aggressiveness) const {
+    std::uint32_t randomState = randomState_;
+    return rules_.five == FiveRule::ExactlyFive ? Choose<true>(aggressiveness, randomState)
+                                                : Choose<false>(aggressiveness, randomState);
 }
 
 template <bool kExactFive>
-BoardCell GameEngine::Choose(int aggressiveness) {
+BoardCell GameEngine::Choose(int aggressiveness, std::uint32_t& randomState) const {
     const int n = boardSize_;
     const int centre = (n + 1) / 2;
     BoardCell choice{centre, centre};
@@ -252,6 +346,8 @@ BoardCell GameEngine::Choose(int aggressiveness) {
     const int own = ownSide - 1;
     const int other = otherSide - 1;
     const std::int32_t ownWeight = std::clamp(aggressiveness, 1, 16) + 16;
+    // Kept in a local while scanning, so that storing it cannot be taken to change the tables.
+    std::uint32_t random = randomState;
 
     for (int column = 1; column <= n; ++column) {
         for (int row = 1; row <= n; ++row) {
@@ -277,13 +373,14 @@ BoardCell GameEngine::Choose(int aggressiveness) {
                 precedence = mine.exactFive ? 200000 : theirs.exactFive ? 100000 : 0;
             }
             const std::int32_t score = otherValue + ownValue * ownWeight / 16 + precedence +
-                                       static_cast<std::int32_t>(RandomBelow(4));
+                                       static_cast<std::int32_t>(NextRandomBelow(random, 4));
             if (score > best) {
                 best = score;
                 choice = {column, row};
             }
         }
     }
+    randomState = random;
     return choice;
 }
 

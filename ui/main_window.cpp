@@ -247,4 +247,20 @@ void TOkno1::StartBlinking() {
     Blikac.SetEnabled(true);
 }
 
+void TOkno1::EraseStone(int column, int row) {
+    drawing_->Vycisti(column, row);
+}
+
+void TOkno1::RemoveMoveLines(int count) {
+    Tahy.RemoveLastLines(count);
+}
+
+void TOkno1::StopBlinking() {
+    Blikac.SetEnabled(false);
+    // A tick may have left the five cleared; the stones stay on the board.
+    for (int i = 1; i <= 5; ++i) {
+        drawing_->Oznac(engine_.WinCols(i), engine_.WinRows(i), engine_.WinSide());
+    }
+}
+
 }  // namespace zeltrin

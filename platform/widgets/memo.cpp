@@ -38,6 +38,14 @@ void Memo::Append(const QString& line) {
     viewport()->update();
 }
 
+void Memo::RemoveLastLines(int count) {
+    const auto removed = std::clamp<qsizetype>(count, 0, lines_.size());
+    lines_.resize(lines_.size() - removed);
+    UpdateScrollRange();
+    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    viewport()->update();
+}
+
 void Memo::Clear() {
     lines_.clear();
     UpdateScrollRange();

@@ -37,6 +37,9 @@ class DrawingListener final : public zeltrin::MoveListener {
     }
     void ClearMoveList() override {}
     void StartBlinking() override {}
+    void EraseStone(int column, int row) override { drawing_.Vycisti(column, row); }
+    void RemoveMoveLines(int) override {}
+    void StopBlinking() override {}
 
   private:
     BoardDrawing& drawing_;

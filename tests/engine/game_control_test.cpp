@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,177 @@ TEST_F(GameControlTest, PixelsToCells) {
         listener.stones.clear();
     }
     EXPECT_FALSE(control.PressAt(GameKind::TwoPlayers, 4, 0, 10, 10)) << "no cell size";
+}
+
+// --- taking back --------------------------------------------------------------------------------
+
+std::vector<std::string> Names(std::span<const BoardCell> moves) {
+    std::vector<std::string> names;
+    for (const BoardCell move : moves) {
+        names.push_back(CellName(move));
+    }
+    return names;
+}
+
+TEST_F(GameControlTest, TakeBackAgainstTheComputerRemovesAWholeTurn) {
+    engine.ResetTables(19);
+    ASSERT_TRUE(control.Press(GameKind::AgainstComputer, 4, 1, 1));
+    ASSERT_TRUE(control.Press(GameKind::AgainstComputer, 4, 10, 10));
+    ASSERT_EQ(engine.Moves().size(), 4u);
+
+    EXPECT_EQ(control.TakeBack(GameKind::AgainstComputer), 2);
+    EXPECT_EQ(Names(engine.Moves()), (std::vector<std::string>{"A1", "A4"}));
+    EXPECT_EQ(listener.lines, (std::vector<std::string>{"X A1", "0 A4"}));
+    EXPECT_EQ(engine.SideToMove(), kCross);
+    EXPECT_EQ(control.TakeBack(GameKind::AgainstComputer), 2);
+    EXPECT_EQ(control.TakeBack(GameKind::AgainstComputer), 0) << "an empty board";
+    EXPECT_TRUE(listener.lines.empty());
+}
+
+TEST_F(GameControlTest, TakeBackReopensADecidedGame) {
+    struct Case {
+        const char* name;
+        int size;
+        std::vector<std::string_view> twoPlayers;  // played by two people first
+        GameKind kind;
+        const char* press;  // then one press of this kind, which decides the game
+        int removed;
+        std::vector<std::string> linesLeft;  // the move list's end after the take back
+        int blinkStops;
+    };
+    const Case cases[] = {
+        {"the person's five, no answer to take back",
+         19,
+         {"A1", "A19", "B1", "C19", "C1", "E19", "D1", "G19"},
+         GameKind::AgainstComputer,
+         "E1",
+         1,
+         {"X D1", "0 G19"},
+         1},
+        {"the computer's five and the person's move before it",
+         19,
+         {"A1", "J10", "A3", "J11", "A5", "J12", "A7", "J13"},
+         GameKind::AgainstComputer,
+         "A9",
+         2,
+         {"X A7", "0 J13"},
+         1},
+        {"a draw between two people",
+         5,
+         {"B3", "A2", "C5", "B4", "D2", "C1", "E4", "D5", "E5", "E3", "C3", "B2"},
+         GameKind::TwoPlayers,
+         "A1",
+         1,
+         {"0 E3", "X C3", "0 B2"},
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine.ResetTables(c.size);
+        const int stopsBefore = listener.blinkStops;
+        PressAll(c.twoPlayers);
+        const BoardCell press = CellNamed(c.press);
+        ASSERT_TRUE(control.Press(c.kind, 4, press.column, press.row));
+        ASSERT_TRUE(engine.GameOver());
+
+        EXPECT_EQ(control.TakeBack(c.kind), c.removed);
+        EXPECT_FALSE(engine.GameOver());
+        EXPECT_EQ(engine.Result(), GameResult::Open);
+        EXPECT_EQ(engine.SideToMove(), kCross);
+        EXPECT_EQ(engine.Moves().size(), c.twoPlayers.size());
+        ASSERT_GE(listener.lines.size(), c.linesLeft.size());
+        EXPECT_EQ(std::vector<std::string>(listener.lines.end() - c.linesLeft.size(),
+                                           listener.lines.end()),
+                  c.linesLeft);
+        EXPECT_EQ(listener.lines.size(), c.twoPlayers.size());
+        EXPECT_EQ(listener.blinkStops - stopsBefore, c.blinkStops);
+        // Play goes on where it stopped.
+        EXPECT_TRUE(control.Press(c.kind, 4, press.column, press.row));
+        EXPECT_TRUE(engine.GameOver()) << "the same press decides the game again";
+    }
+}
+
+TEST_F(GameControlTest, TakeBackWithoutTheComputerRemovesOneMove) {
+    for (GameKind kind : {GameKind::TwoPlayers, GameKind::ComputerAlone}) {
+        engine.ResetTables(19);
+        EXPECT_EQ(control.TakeBack(kind), 0) << "an empty board";
+        control.PlayComputerAloneGame(4);
+        const std::size_t played = engine.Moves().size();
+        EXPECT_EQ(control.TakeBack(kind), 1);
+        EXPECT_EQ(control.TakeBack(kind), 1);
+        EXPECT_EQ(engine.Moves().size(), played - 2);
+        EXPECT_EQ(listener.lines.size(), played - 2);
+    }
+    GameEngine neverStarted(listener);
+    EXPECT_EQ(GameControl(neverStarted).TakeBack(GameKind::AgainstComputer), 0);
+}
+
+TEST_F(GameControlTest, PressesAndTakeBacksGiveTheSameGameInEveryRun) {
+    // Two programs fed the same presses and take-backs ("<"). The generator is not rewound, so
+    // the computer's second answer to the same press may differ from its first, but it is the
+    // same in both.
+    const auto play = [](GameEngine& game, GameControl& gameControl) {
+        game.ResetTables(19);
+        for (const char* name : {"J10", "K11", "<", "K11", "H8", "<", "<", "J10", "G7"}) {
+            if (std::string_view(name) == "<") {
+                gameControl.TakeBack(GameKind::AgainstComputer);
+            } else {
+                const BoardCell cell = CellNamed(name);
+                gameControl.Press(GameKind::AgainstComputer, 4, cell.column, cell.row);
+            }
+        }
+    };
+    play(engine, control);
+    RecordingListener otherListener;
+    GameEngine other(otherListener);
+    GameControl otherControl(other);
+    play(other, otherControl);
+    EXPECT_EQ(Names(engine.Moves()), Names(other.Moves()));
+    EXPECT_EQ(listener.lines, otherListener.lines);
+    EXPECT_EQ(engine.RandomState(), other.RandomState());
+    EXPECT_EQ(engine.Moves().size(), 4u);
+}
+
+// --- hints
+// ----------------------------------------------------------------------------------------
+
+TEST(Hint, IsTheComputersNextChoiceAndChangesNothing) {
+    // One engine asks for hints before every move, its twin never does: their games, tables and
+    // generators must stay the same, and every hint must be the choice that follows it.
+    for (const FiveRule five : {FiveRule::FiveOrMore, FiveRule::ExactlyFive}) {
+        SilentListener listener;
+        GameEngine asking(listener);
+        GameEngine twin(listener);
+        for (int game = 0; game < 3; ++game) {
+            asking.ResetTables(15, {five});
+            twin.ResetTables(15, {five});
+            for (int aggressiveness = 1; !asking.GameOver();
+                 aggressiveness = aggressiveness % 16 + 1) {
+                const BoardCell hint = asking.Hint(aggressiveness);
+                asking.Hint(17 - aggressiveness);  // another, at another aggressiveness
+                ASSERT_EQ(asking.RandomState(), twin.RandomState());
+                const BoardCell choice = asking.NajdiTah(aggressiveness);
+                ASSERT_EQ(hint, choice);
+                ASSERT_EQ(twin.NajdiTah(aggressiveness), choice);
+                ASSERT_TRUE(asking.Tahni(choice.column, choice.row));
+                ASSERT_TRUE(twin.Tahni(choice.column, choice.row));
+            }
+            EXPECT_EQ(asking.Result(), twin.Result());
+        }
+    }
+}
+
+TEST_F(GameControlTest, HintOnlyWhileAPersonIsToMove) {
+    EXPECT_EQ(control.Hint(GameKind::TwoPlayers, 4), std::nullopt) << "before any game";
+    engine.ResetTables(19);
+    EXPECT_EQ(control.Hint(GameKind::AgainstComputer, 4), BoardCell({10, 10}));
+    EXPECT_EQ(control.Hint(GameKind::ComputerAlone, 4), std::nullopt);
+    PressAll({"J10"});
+    EXPECT_EQ(control.Hint(GameKind::TwoPlayers, 4), engine.Hint(4)) << "the circle's hint";
+    PressAll({"A1", "J9", "A2", "J8", "A3", "J7", "A4", "J6"});
+    ASSERT_TRUE(engine.GameOver());
+    EXPECT_EQ(control.Hint(GameKind::TwoPlayers, 4), std::nullopt) << "a decided game";
+    EXPECT_EQ(engine.RandomState(), 0u) << "no hint drew a number";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,7 +9,7 @@
 
 namespace zeltrin {
 
-// Remembers everything the engine asks a window to do, in order.
+// Remembers everything the engine asks a window to do, and what the window would show.
 class RecordingListener final : public MoveListener {
   public:
     struct Stone {
@@ -18,18 +19,48 @@ class RecordingListener final : public MoveListener {
         friend bool operator==(const Stone&, const Stone&) = default;
     };
 
-    void Oznac(int column, int row, Side side) override { stones.push_back({column, row, side}); }
+    void Oznac(int column, int row, Side side) override {
+        stones.push_back({column, row, side});
+        shown[column][row] = side;
+    }
     void AppendMoveLine(std::string_view line) override { lines.emplace_back(line); }
+    // A new game: the window also stops the blinking and draws an empty board.
     void ClearMoveList() override {
         lines.clear();
         ++clears;
+        shown = {};
+        blinking = false;
     }
-    void StartBlinking() override { ++blinks; }
+    void StartBlinking() override {
+        ++blinks;
+        blinking = true;
+    }
+    void EraseStone(int column, int row) override {
+        erased.push_back({column, row});
+        shown[column][row] = kNoSide;
+    }
+    void RemoveMoveLines(int count) override {
+        if (count < 1 || static_cast<std::size_t>(count) > lines.size()) {
+            ++badRemovals;
+            return;
+        }
+        lines.resize(lines.size() - static_cast<std::size_t>(count));
+    }
+    void StopBlinking() override {
+        ++blinkStops;
+        blinking = false;
+    }
 
     std::vector<Stone> stones;
     std::vector<std::string> lines;
+    std::vector<BoardCell> erased;
     int clears = 0;
     int blinks = 0;
+    int blinkStops = 0;
+    int badRemovals = 0;  // removals of no line or of more lines than the list holds
+    bool blinking = false;
+    // The side drawn on each cell since the last new game.
+    std::array<std::array<Side, kMaxBoardSize + 1>, kMaxBoardSize + 1> shown{};
 };
 
 // "J10" -> column 10, row 10: how the move list names a cell.

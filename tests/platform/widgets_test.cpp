@@ -307,5 +307,29 @@ TEST(MemoTest, AppendsLinesAndShowsTheLast) {
     EXPECT_TRUE(memo.Lines().isEmpty());
 }
 
+TEST(MemoTest, RemovingTheLastLinesShowsTheNewLast) {
+    RecordingDialogs dialogs;
+    Application application(QStringLiteral("Zeltrin"), dialogs);
+    Form form(application, Form::TitleButtons::kStandard);
+    Memo memo(form.Client());
+    memo.setGeometry(0, 0, 73, 60);
+    form.Show();
+    for (int i = 1; i <= 40; ++i) {
+        memo.Append(QStringLiteral("X A%1").arg(i));
+    }
+    const int maximum = memo.verticalScrollBar()->maximum();
+    memo.verticalScrollBar()->setValue(0);  // the player scrolled up
+
+    memo.RemoveLastLines(2);
+    EXPECT_EQ(memo.Lines().size(), 38);
+    EXPECT_EQ(memo.Lines().back(), QStringLiteral("X A38"));
+    EXPECT_EQ(memo.verticalScrollBar()->maximum(), maximum - 2);
+    EXPECT_EQ(memo.verticalScrollBar()->value(), maximum - 2);
+
+    memo.RemoveLastLines(100);
+    EXPECT_TRUE(memo.Lines().isEmpty());
+    EXPECT_EQ(memo.verticalScrollBar()->maximum(), 0);
+}
+
 }  // namespace
 }  // namespace zeltrin::platform

@@ -249,6 +249,9 @@ class DrawingListener final : public MoveListener {
     void AppendMoveLine(std::string_view) override {}
     void ClearMoveList() override {}
     void StartBlinking() override {}
+    void EraseStone(int column, int row) override { drawing_.Vycisti(column, row); }
+    void RemoveMoveLines(int) override {}
+    void StopBlinking() override {}
 
   private:
     BoardDrawing& drawing_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/game_engine.h"
 
@@ -29,6 +30,16 @@ class GameControl {
 
     // The computer plays both sides from the current position until the game is decided.
     void PlayComputerAloneGame(int aggressiveness);
+
+    // Takes moves back and returns how many: against the computer a whole turn (its answer and
+    // the person's move before it, or the person's move alone when it ended the game), so that
+    // the person is to move again; otherwise the last move. A decided game is open again.
+    // Nothing happens on an empty board or before any game.
+    int TakeBack(GameKind kind);
+
+    // The cell the computer would play for the side to move, leaving the game exactly as it
+    // was. Nothing when the game is decided, before any game, or when the computer plays alone.
+    std::optional<BoardCell> Hint(GameKind kind, int aggressiveness) const;
 
   private:
     GameEngine& engine_;

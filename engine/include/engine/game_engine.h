@@ -21,6 +21,9 @@ namespace zeltrin {
 // cells, so a move costs at most 20 count updates and 100 score corrections whatever the board
 // size, and the computer's choice is a single pass over the cells with no look-ahead.
 //
+// Taking the last stone back runs the same updates backwards: nothing has touched its windows
+// since, so their counts still give the very change the stone made, which is subtracted again.
+//
 // LiveLineCount counts the (window, side) pairs the side has not entered yet. A side's first
 // stone in a window takes one away; at zero every window holds both sides' stones and nobody
 // can make five any more: the game is drawn.
@@ -57,14 +60,25 @@ struct GameRules {
     bool drawWhenNoFiveIsLeft = true;
 };
 
-// What a move does outside the tables: draw the stone, write the move list, blink the five.
-// The main window implements it; tests record it.
+// How a game stands.
+enum class GameResult : std::uint8_t { Open, CrossWon, CircleWon, Drawn };
+
+// What a move does outside the tables: draw the stone, write the move list, blink the five; and
+// what taking a move back undoes of it. The main window implements it; tests record it.
 class MoveListener {
   public:
     virtual void Oznac(int column, int row, Side side) = 0;
     virtual void AppendMoveLine(std::string_view line) = 0;
     virtual void ClearMoveList() = 0;
     virtual void StartBlinking() = 0;
+
+    // The cell is to look as on the empty board.
+    virtual void EraseStone(int column, int row) = 0;
+    // The last `count` lines of the move list go (the move's line, and the result line after it).
+    virtual void RemoveMoveLines(int count) = 0;
+    // The winning five stops blinking and shows whole: the blinking may have left it cleared.
+    // Called before the winning stone is erased.
+    virtual void StopBlinking() = 0;
 
   protected:
     ~MoveListener() = default;
@@ -77,10 +91,18 @@ class SilentListener final : public MoveListener {
     void AppendMoveLine(std::string_view) override {}
     void ClearMoveList() override {}
     void StartBlinking() override {}
+    void EraseStone(int, int) override {}
+    void RemoveMoveLines(int) override {}
+    void StopBlinking() override {}
 };
 
 // The whole game state. One engine lives as long as the program: a new game is ResetTables,
 // never a new engine, because the random generator must carry over from game to game.
+//
+// The random generator is never rewound or reseeded: neither a new game nor taking moves back
+// touches it, and a hint only works on a copy of it. So the same presses, take-backs and hints
+// give the same game in every run, but after a take back the computer may answer the same move
+// differently than the first time.
 class GameEngine {
   public:
     static constexpr std::array<std::int32_t, 6> LineWeights{0, 4, 20, 100, 500, 0};
@@ -116,6 +138,16 @@ class GameEngine {
     // refuses, with the stones before it placed.
     bool SetUp(std::span<const BoardCell> stones);
 
+    // Takes the last stone back: the board, the tables, SideToMove, the move count and the
+    // result become exactly what playing the remaining moves on a new board gives, and a game
+    // the stone decided is open again (what remains of a SetUp position is judged as SetUp
+    // judges it). The listener erases the stone, removes its move line and the result line
+    // after it, and stops the blinking of a five the stone made. The random generator is not
+    // rewound, and the last win's stones (WinCols, WinRows, WinSide) stay, as after a new game:
+    // they are read only while a five blinks. Returns false, and does nothing, when there is no
+    // stone to take back. Allocates nothing.
+    bool TakeBack();
+
     // The computer's choice for SideToMove: the empty cell with the highest
     // opponent's score + own score * (aggressiveness + 16) / 16 + RandomBelow(4).
     // Draws one random number per empty cell, in column-major scan order.
@@ -123,6 +155,10 @@ class GameEngine {
     // five of its own comes first, then blocking the opponent's exact five, and a four that
     // could only grow into six or more counts for nothing.
     BoardCell NajdiTah(int aggressiveness);
+
+    // The cell NajdiTah would choose now, worked out on a copy of the random generator: the
+    // engine is left exactly as it was, so a game goes on as if no hint had been asked for.
+    BoardCell Hint(int aggressiveness) const;
 
     // A number in 0..n-1 from the game's linear congruential generator (n >= 1).
     std::uint32_t RandomBelow(std::uint32_t n);
@@ -139,6 +175,14 @@ class GameEngine {
     }
     Side SideToMove() const { return sideToMove_; }
     bool GameOver() const { return gameOver_; }
+    // How the game stands: open, won by a side (a five made by Tahni, or standing in a position
+    // SetUp gave) or drawn.
+    GameResult Result() const { return result_; }
+    // The stones in the order they were played since the last ResetTables; crosses first, the
+    // sides alternating.
+    std::span<const BoardCell> Moves() const {
+        return {moves_.data(), static_cast<std::size_t>(stoneCount_)};
+    }
     std::int32_t LiveLineCount() const { return liveLineCount_; }
     std::uint32_t RandomState() const { return randomState_; }
 
@@ -168,6 +212,10 @@ class GameEngine {
     // Brings the tables up to date for a stone of the side to move and stores it; returns the
     // first direction in which a window became complete, 0 if none did.
     int PlaceStone(int column, int row);
+    // Undoes PlaceStone for the last stone played.
+    void RemoveLastStone();
+    // Decides a position given whole (SetUp, TakeBack): over when a five stands or it is drawn.
+    void DecidePosition();
     // The direction of the five the stone on the cell has made under the rules, 0 for none.
     int WinningDirection(int column, int row, int completeWindowDirection) const;
     bool MakesFive(int runLength) const;
@@ -184,8 +232,10 @@ class GameEngine {
         std::int32_t overlineWeight = 0;  // the fours through the cell that would become six+
     };
     FiveOutlook LookForFives(int column, int row, Side side) const;
+    // The choice for SideToMove, drawing its random numbers from `randomState`.
     template <bool kExactFive>
-    BoardCell Choose(int aggressiveness);
+    BoardCell Choose(int aggressiveness, std::uint32_t& randomState) const;
+    static std::uint32_t NextRandomBelow(std::uint32_t& randomState, std::uint32_t n);
 
     void CollectWinningFive(int column, int row, int direction);
     bool HoldsStoneOf(int column, int row, Side side) const;
@@ -202,12 +252,20 @@ class GameEngine {
     Side sideToMove_ = kNoSide;
     bool gameOver_ = false;
     std::int32_t liveLineCount_ = 0;
+    GameResult result_ = GameResult::Open;
+    // Whether the move list ends with a result line Tahni wrote (SetUp writes none).
+    bool resultListed_ = false;
+    // The stones up to here may have been placed by SetUp; every later one was played by Tahni.
+    int setUpStones_ = 0;
 
     std::array<std::uint8_t, 5> winCols_{};
     std::array<std::uint8_t, 5> winRows_{};
     Side winSide_ = kNoSide;
 
     std::uint32_t randomState_ = 0;
+
+    // The stones played, for taking them back: entries 0..stoneCount_ - 1 are valid.
+    std::array<BoardCell, kMaxBoardSize * kMaxBoardSize> moves_{};
 };
 
 }  // namespace zeltrin

@@ -13,6 +13,8 @@ class Memo final : public QAbstractScrollArea {
     explicit Memo(QWidget* parent);
 
     void Append(const QString& line);
+    // Removes the last `count` lines (all of them when there are fewer) and shows the new last.
+    void RemoveLastLines(int count);
     void Clear();
     const QStringList& Lines() const { return lines_; }
 

@@ -82,6 +82,9 @@ class TOkno1 final : public platform::Form, private MoveListener {
     void AppendMoveLine(std::string_view line) override;
     void ClearMoveList() override;
     void StartBlinking() override;
+    void EraseStone(int column, int row) override;
+    void RemoveMoveLines(int count) override;
+    void StopBlinking() override;
 
     void LayOutFirstTime();
     void LayOutForBoard();

@@ -1,0 +1,398 @@
+#include "engine/game_record.h"
+
+#include <algorithm>
+#include <array>
+
+namespace zeltrin {
+
+namespace {
+
+constexpr int kMovesPerLine = 10;
+
+// --- writing ------------------------------------------------------------------------------------
+
+// SGF text values end at ']' and take '\' as the escape; in the first half of a composed value
+// (AP's "name:version") ':' separates the halves and must be escaped too.
+void AppendEscaped(std::string& out, std::string_view value, bool escapeColon) {
+    for (char c : value) {
+        if (c == ']' || c == '\\' || (escapeColon && c == ':')) {
+            out += '\\';
+        }
+        out += c;
+    }
+}
+
+char CoordinateLetter(int index) {
+    return static_cast<char>('a' + index - 1);
+}
+
+std::string_view ResultValue(GameResult result) {
+    switch (result) {
+        case GameResult::CrossWon:
+            return "B+";
+        case GameResult::CircleWon:
+            return "W+";
+        case GameResult::Drawn:
+            return "0";  // FF[4] writes a draw as a zero
+        case GameResult::Open:
+            break;
+    }
+    return {};
+}
+
+// --- reading ------------------------------------------------------------------------------------
+
+struct ReadMove {
+    Side side;
+    int column;  // 1..26, or 0 when the value names no cell of a 26 x 26 board (a pass too)
+    int row;
+};
+
+std::string_view Trimmed(std::string_view text) {
+    constexpr std::string_view kSpace = " \t\r\n";
+    const std::size_t first = text.find_first_not_of(kSpace);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+}
+
+// A decimal number of at most four digits (nothing we read is larger); -1 for anything else.
+int SmallNumber(std::string_view text) {
+    text = Trimmed(text);
+    if (text.empty() || text.size() > 4) {
+        return -1;
+    }
+    int value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') {
+            return -1;
+        }
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// A value as it may be shown to the player: printable ASCII only, and short.
+std::string Shown(std::string_view value) {
+    constexpr std::size_t kLongest = 12;
+    std::string shown;
+    for (char c : value) {
+        if (shown.size() == kLongest) {
+            shown += "...";
+            break;
+        }
+        shown += (c >= ' ' && c <= '~') ? c : '?';
+    }
+    return shown;
+}
+
+std::string MoveName(const ReadMove& move) {
+    return std::string(1, GameEngine::PlayerSymbols[move.side]) + ' ' +
+           static_cast<char>('@' + move.column) + std::to_string(move.row);
+}
+
+std::string BoardName(int size) {
+    return std::to_string(size) + " × " + std::to_string(size);
+}
+
+[[noreturn]] void Fail(RecordProblem problem, std::string message) {
+    throw GameRecordError(problem, std::move(message));
+}
+
+[[noreturn]] void FailNotSgf() {
+    Fail(RecordProblem::kNotSgf, "Soubor není záznam hry ve formátu SGF, nebo je poškozený");
+}
+
+GameResult ResultOf(std::string_view value) {
+    value = Trimmed(value);
+    if (value == "0" || value == "Draw" || value == "draw" || value == "DRAW") {
+        return GameResult::Drawn;
+    }
+    if (value.starts_with("B+")) {
+        return GameResult::CrossWon;
+    }
+    if (value.starts_with("W+")) {
+        return GameResult::CircleWon;
+    }
+    return GameResult::Open;  // "?", "Void" and the like say nothing we could show
+}
+
+// One pass over the text, without recursion: the nesting of variations is only counted, so
+// no input can exhaust the stack. The main line is the root's sequence of nodes, then its first
+// variation's, and so on; the first ')' met on it ends it, and the rest of the tree is only
+// scanned for its end.
+class SgfReader {
+  public:
+    explicit SgfReader(std::string_view text) : text_(text) {}
+
+    GameRecord Read() {
+        ScanTree();
+        return Validate();
+    }
+
+  private:
+    void ScanTree() {
+        if (text_.starts_with("\xEF\xBB\xBF")) {
+            pos_ = 3;  // a UTF-8 byte order mark
+        }
+        SkipSpace();
+        if (!Take('(')) {
+            FailNotSgf();
+        }
+        int depth = 1;
+        StartNode();
+        while (depth > 0) {
+            SkipSpace();
+            if (pos_ == text_.size()) {
+                FailNotSgf();  // the tree never ends: a file cut short
+            }
+            const char c = text_[pos_];
+            if (c == ';') {
+                ++pos_;
+                ++nodes_;
+            } else if (c == '(') {
+                ++pos_;
+                ++depth;
+                StartNode();
+            } else if (c == ')') {
+                ++pos_;
+                --depth;
+                onMainLine_ = false;
+            } else if (IsLetter(c)) {
+                ScanProperty();
+            } else {
+                FailNotSgf();
+            }
+        }
+    }
+
+    // Every tree and variation begins with a node.
+    void StartNode() {
+        SkipSpace();
+        if (!Take(';')) {
+            FailNotSgf();
+        }
+        ++nodes_;
+    }
+
+    void ScanProperty() {
+        // FF[4] names properties in capitals; older files may mix in small letters, which do not
+        // count ("GaMe" is GM).
+        std::string name;
+        while (pos_ < text_.size() && IsLetter(text_[pos_])) {
+            if (text_[pos_] >= 'A' && text_[pos_] <= 'Z' && name.size() < 8) {
+                name += text_[pos_];
+            }
+            ++pos_;
+        }
+        if (name.empty()) {
+            FailNotSgf();
+        }
+        SkipSpace();
+        if (pos_ == text_.size() || text_[pos_] != '[') {
+            FailNotSgf();  // a property without a value
+        }
+        while (pos_ < text_.size() && text_[pos_] == '[') {
+            ScanValue();
+            if (onMainLine_) {
+                Interpret(name);
+            }
+            SkipSpace();
+        }
+    }
+
+    // Reads one "[...]" into value_, resolving escapes.
+    void ScanValue() {
+        ++pos_;  // '['
+        value_.clear();
+        while (true) {
+            if (pos_ == text_.size()) {
+                FailNotSgf();
+            }
+            char c = text_[pos_++];
+            if (c == ']') {
+                return;
+            }
+            if (c == '\\') {
+                if (pos_ == text_.size()) {
+                    FailNotSgf();
+                }
+                c = text_[pos_++];
+            }
+            if (onMainLine_) {
+                value_ += c;
+            }
+        }
+    }
+
+    void Interpret(const std::string& name) {
+        const bool inRoot = nodes_ == 1;
+        if (name == "B" || name == "W") {
+            AddMove(name == "B" ? kCross : kCircle);
+        } else if (name == "AB" || name == "AW" || name == "AE") {
+            setUpStones_ = true;
+        } else if (name == "RE") {
+            result_ = ResultOf(value_);
+        } else if (inRoot && name == "GM") {
+            game_ = value_;
+            hasGame_ = true;
+        } else if (inRoot && name == "SZ") {
+            size_ = value_;
+            hasSize_ = true;
+        }
+    }
+
+    void AddMove(Side side) {
+        ReadMove move{side, 0, 0};
+        const auto index = [](char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 1 : 0; };
+        if (value_.size() == 2 && index(value_[0]) != 0 && index(value_[1]) != 0) {
+            move.column = index(value_[0]);
+            move.row = index(value_[1]);
+        } else if (firstBadValue_.empty() && offBoardIndex_ < 0) {
+            offBoardIndex_ = static_cast<int>(moves_.size());
+            firstBadValue_ = std::string(side == kCross ? "B[" : "W[") + Shown(value_) + "]";
+        }
+        moves_.push_back(move);
+    }
+
+    GameRecord Validate() const {
+        GameRecord record;
+        if (hasGame_ && SmallNumber(game_) != 4) {
+            Fail(RecordProblem::kNotGomoku,
+                 "Soubor je záznam jiné hry než piškvorek (GM[" + Shown(game_) + "])");
+        }
+        if (hasSize_) {
+            record.boardSize = SquareSize(size_);
+            if (record.boardSize < kMinBoardSize || record.boardSize > kMaxBoardSize) {
+                Fail(RecordProblem::kBoardSize, "Záznam hry má desku SZ[" + Shown(size_) +
+                                                    "]; hra umí jen čtvercové desky od 5 × 5 "
+                                                    "do 26 × 26");
+            }
+        }
+        if (setUpStones_) {
+            Fail(RecordProblem::kSetUpStones,
+                 "Záznam hry začíná z rozestavených kamenů (AB, AW, AE); hra umí jen partie "
+                 "hrané tah po tahu od prázdné desky");
+        }
+        const int n = record.boardSize;
+        std::array<std::array<bool, kMaxBoardSize + 1>, kMaxBoardSize + 1> taken{};
+        Side expected = kCross;
+        for (std::size_t i = 0; i < moves_.size(); ++i) {
+            const ReadMove& move = moves_[i];
+            const std::string number = "Tah č. " + std::to_string(i + 1);
+            if (move.column == 0 || move.column > n || move.row > n) {
+                const std::string shown =
+                    static_cast<int>(i) == offBoardIndex_ ? firstBadValue_ : MoveName(move);
+                Fail(RecordProblem::kMoveOffBoard,
+                     number + " (" + shown + ") neleží na desce " + BoardName(n));
+            }
+            if (taken[move.column][move.row]) {
+                Fail(RecordProblem::kMoveOntoStone,
+                     number + " (" + MoveName(move) + ") jde na pole, kde už kámen stojí");
+            }
+            if (move.side != expected) {
+                Fail(RecordProblem::kMovesOutOfOrder,
+                     i == 0 ? number + " (" + MoveName(move) +
+                                  ") hraje kolečko, ale první tah patří křížku (B)"
+                            : number + " (" + MoveName(move) +
+                                  ") hraje stejná strana jako tah před ním");
+            }
+            taken[move.column][move.row] = true;
+            record.moves.push_back({move.column, move.row});
+            expected = GameEngine::Protihrac(expected);
+        }
+        record.result = result_;
+        return record;
+    }
+
+    // "19" or the rectangular form "19:19"; 0 for anything else.
+    static int SquareSize(std::string_view value) {
+        const std::size_t colon = value.find(':');
+        if (colon == std::string_view::npos) {
+            return std::max(SmallNumber(value), 0);
+        }
+        const int columns = SmallNumber(value.substr(0, colon));
+        return columns == SmallNumber(value.substr(colon + 1)) ? std::max(columns, 0) : 0;
+    }
+
+    static bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+    void SkipSpace() {
+        while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t' ||
+                                       text_[pos_] == '\r' || text_[pos_] == '\n')) {
+            ++pos_;
+        }
+    }
+
+    bool Take(char c) {
+        if (pos_ < text_.size() && text_[pos_] == c) {
+            ++pos_;
+            return true;
+        }
+        return false;
+    }
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    int nodes_ = 0;
+    bool onMainLine_ = true;
+    std::string value_;
+
+    std::vector<ReadMove> moves_;
+    int offBoardIndex_ = -1;
+    std::string firstBadValue_;
+    bool setUpStones_ = false;
+    bool hasGame_ = false;
+    std::string game_;
+    bool hasSize_ = false;
+    std::string size_;
+    GameResult result_ = GameResult::Open;
+};
+
+}  // namespace
+
+std::string WriteGameRecord(const GameRecord& record, const RecordInfo& info) {
+    std::string out = "(;FF[4]GM[4]SZ[" + std::to_string(record.boardSize) + "]CA[UTF-8]AP[";
+    AppendEscaped(out, info.application, true);
+    if (!info.version.empty()) {
+        out += ':';
+        AppendEscaped(out, info.version, false);
+    }
+    out += ']';
+    if (!info.date.empty()) {
+        out += "DT[";
+        AppendEscaped(out, info.date, false);
+        out += ']';
+    }
+    if (const std::string_view result = ResultValue(record.result); !result.empty()) {
+        out += "RE[";
+        out += result;
+        out += ']';
+    }
+    Side side = kCross;
+    for (std::size_t i = 0; i < record.moves.size(); ++i) {
+        out += i % kMovesPerLine == 0 ? '\n' : ' ';
+        out += side == kCross ? ";B[" : ";W[";
+        out += CoordinateLetter(record.moves[i].column);
+        out += CoordinateLetter(record.moves[i].row);
+        out += ']';
+        side = GameEngine::Protihrac(side);
+    }
+    out += "\n)\n";
+    return out;
+}
+
+GameRecordError RecordTooBigError() {
+    return GameRecordError(RecordProblem::kTooBig,
+                           "Soubor je na záznam hry příliš velký (víc než 1 MiB)");
+}
+
+GameRecord ReadGameRecord(std::string_view text) {
+    if (text.size() > kMaxRecordBytes) {
+        throw RecordTooBigError();
+    }
+    return SgfReader(text).Read();
+}
+
+}  // namespace zeltrin
