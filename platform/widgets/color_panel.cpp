@@ -1,7 +1,8 @@
 #include "platform/color_panel.h"
 
 #include <QMouseEvent>
-#include <QPainter>
+
+#include "device_pixels.h"
 
 #include "platform/form.h"
 #include "platform/qt_color.h"
@@ -31,16 +32,15 @@ void ColorPanel::SetColor(Color color) {
 }
 
 void ColorPanel::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
+    DevicePixelPainter painter(*this);
     const QRect all = rect();
     const QPalette& colours = palette();
     // A single-line border, then a raised bevel one pixel wide inside it, then the colour.
-    painter.setPen(colours.color(QPalette::Shadow));
-    painter.drawRect(all.adjusted(0, 0, -1, -1));
+    painter.Outline(all, colours.color(QPalette::Shadow));
     const QRect bevel = all.adjusted(1, 1, -1, -1);
-    painter.fillRect(bevel, colours.color(QPalette::Dark));
-    painter.fillRect(bevel.adjusted(0, 0, -1, -1), colours.color(QPalette::Light));
-    painter.fillRect(bevel.adjusted(1, 1, -1, -1), ToQColor(color_));
+    painter.Fill(bevel, colours.color(QPalette::Dark));
+    painter.Fill(bevel.adjusted(0, 0, -1, -1), colours.color(QPalette::Light));
+    painter.Fill(bevel.adjusted(1, 1, -1, -1), ToQColor(color_));
 }
 
 void ColorPanel::mousePressEvent(QMouseEvent* event) {

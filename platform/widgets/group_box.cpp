@@ -1,6 +1,8 @@
 #include "platform/group_box.h"
 
-#include <QPainter>
+#include <QFontMetrics>
+
+#include "device_pixels.h"
 
 namespace zeltrin::platform {
 
@@ -13,23 +15,23 @@ constexpr int kCaptionLeft = 8;
 GroupBox::GroupBox(const QString& caption, QWidget* parent) : QWidget(parent), caption_(caption) {}
 
 void GroupBox::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
+    DevicePixelPainter painter(*this);
     const QFontMetrics metrics(font());
     const QPalette& colours = palette();
     const int top = metrics.height() / 2;
     // The etched line: a dark line with a light one below and right of it.
-    painter.setPen(colours.color(QPalette::Light));
-    painter.drawRect(QRect(1, top + 1, width() - 2, height() - top - 2));
-    painter.setPen(colours.color(QPalette::Dark));
-    painter.drawRect(QRect(0, top, width() - 2, height() - top - 2));
+    painter.Outline(QRect(1, top + 1, width() - 1, height() - top - 1),
+                    colours.color(QPalette::Light));
+    painter.Outline(QRect(0, top, width() - 1, height() - top - 1), colours.color(QPalette::Dark));
     if (caption_.isEmpty()) {
         return;
     }
     const QRect captionBox(kCaptionLeft, 0, metrics.horizontalAdvance(caption_), metrics.height());
-    painter.fillRect(captionBox, colours.color(QPalette::Window));
-    painter.setPen(
+    painter.Fill(captionBox, colours.color(QPalette::Window));
+    painter.Painter().setPen(
         colours.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    painter.drawText(captionBox, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption_);
+    painter.Painter().drawText(captionBox, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                               caption_);
 }
 
 }  // namespace zeltrin::platform

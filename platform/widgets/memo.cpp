@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "device_pixels.h"
 #include "platform/classic_look.h"
 #include "platform/fonts.h"
 
@@ -69,6 +70,17 @@ void Memo::UpdateScrollRange() {
     verticalScrollBar()->setRange(0, std::max(lines - visibleLines, 0));
     verticalScrollBar()->setPageStep(visibleLines);
     verticalScrollBar()->setSingleStep(1);
+}
+
+bool Memo::event(QEvent* event) {
+    if (event->type() == QEvent::Paint) {
+        // The frame, one pixel wide in the style's outline colour, kept whole at any scale: the
+        // list and its scroll bar never paint over it.
+        DevicePixelPainter frame(*this);
+        frame.Outline(rect(), palette().color(QPalette::Window).darker(140).lighter(108));
+        return true;
+    }
+    return QAbstractScrollArea::event(event);
 }
 
 void Memo::paintEvent(QPaintEvent*) {

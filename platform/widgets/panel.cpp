@@ -1,5 +1,6 @@
 #include "platform/panel.h"
 
+#include "device_pixels.h"
 #include "platform/qt_color.h"
 
 namespace zeltrin::platform {
@@ -8,9 +9,17 @@ Panel::Panel(QWidget* parent, const QString& caption, Color color)
     : QLabel(caption, parent), color_(color), fontColor_(kWindowText) {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignCenter);
-    setAutoFillBackground(true);
     SetColor(color);
     SetFontColor(fontColor_);
+}
+
+void Panel::paintEvent(QPaintEvent* event) {
+    {
+        // Its background stops at its own edges, on any screen, so a frame beside it stays.
+        DevicePixelPainter background(*this);
+        background.Fill(rect(), palette().color(QPalette::Window));
+    }
+    QLabel::paintEvent(event);
 }
 
 void Panel::SetColor(Color color) {

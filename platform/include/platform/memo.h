@@ -19,6 +19,7 @@ class Memo final : public QAbstractScrollArea {
     const QStringList& Lines() const { return lines_; }
 
   protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -16,6 +16,9 @@ class Panel final : public QLabel {
     Color FontColor() const { return fontColor_; }
     void SetFontColor(Color color);
 
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
   private:
     Color color_;
     Color fontColor_;
