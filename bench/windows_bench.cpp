@@ -27,6 +27,14 @@ class SilentDialogs final : public platform::Dialogs {
     std::optional<platform::Color> ChooseColor(QWidget*, platform::Color) override {
         return std::nullopt;
     }
+    std::optional<std::filesystem::path> ChooseFileToOpen(QWidget*, const QString&,
+                                                          const QString&) override {
+        return std::nullopt;
+    }
+    std::optional<std::filesystem::path> ChooseFileToSave(QWidget*, const QString&, const QString&,
+                                                          const QString&) override {
+        return std::nullopt;
+    }
 };
 
 // Adds up the pixels a widget repaints.

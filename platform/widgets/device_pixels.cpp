@@ -32,8 +32,8 @@ qreal DevicePixelPainter::EdgeY(int y) const {
 QRectF DevicePixelPainter::Snapped(const QRect& rect) const {
     const qreal left = EdgeX(rect.left());
     const qreal top = EdgeY(rect.top());
-    return QRectF(QPointF(left, top), QPointF(EdgeX(rect.left() + rect.width()),
-                                              EdgeY(rect.top() + rect.height())));
+    return QRectF(QPointF(left, top),
+                  QPointF(EdgeX(rect.left() + rect.width()), EdgeY(rect.top() + rect.height())));
 }
 
 void DevicePixelPainter::Fill(const QRect& rect, const QColor& color) {

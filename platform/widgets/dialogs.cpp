@@ -1,6 +1,7 @@
 #include "platform/dialogs.h"
 
 #include <QColorDialog>
+#include <QFileDialog>
 #include <QMessageBox>
 
 #include "platform/qt_color.h"
@@ -21,6 +22,37 @@ std::optional<Color> StandardDialogs::ChooseColor(QWidget* owner, Color initial)
         return std::nullopt;
     }
     return FromQColor(dialog.selectedColor());
+}
+
+namespace {
+
+std::optional<std::filesystem::path> RunFileDialog(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return std::filesystem::path(dialog.selectedFiles().front().toStdU16String());
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> StandardDialogs::ChooseFileToOpen(QWidget* owner,
+                                                                       const QString& title,
+                                                                       const QString& filter) {
+    QFileDialog dialog(owner, title, QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return RunFileDialog(dialog);
+}
+
+std::optional<std::filesystem::path> StandardDialogs::ChooseFileToSave(QWidget* owner,
+                                                                       const QString& title,
+                                                                       const QString& filter,
+                                                                       const QString& suffix) {
+    QFileDialog dialog(owner, title, QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(suffix);
+    return RunFileDialog(dialog);
 }
 
 }  // namespace zeltrin::platform

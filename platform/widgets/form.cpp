@@ -107,6 +107,18 @@ void Form::Hide() {
     application_.WindowHidden(*this);
 }
 
+QAction& Form::AddCommand(const QString& text, const QList<QKeySequence>& keys,
+                          std::function<void()> handler) {
+    auto* command = new QAction(text, this);
+    command->setShortcuts(keys);
+    command->setShortcutContext(Qt::WindowShortcut);
+    command->setShortcutVisibleInContextMenu(true);
+    addAction(command);
+    connect(command, &QAction::triggered, this,
+            [this, run = std::move(handler)] { application_.Guard(run); });
+    return *command;
+}
+
 void Form::SetClientSize(std::int32_t width, std::int32_t height) {
     wantedOuterSize_.reset();
     // Qt maps no window with an empty inside.

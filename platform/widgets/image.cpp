@@ -27,6 +27,37 @@ Canvas& Image::GetCanvas() {
     return *canvas_;
 }
 
+void Image::ShowOverlay(std::shared_ptr<const Bitmap> overlay, const PixelRect& area) {
+    ClearOverlay();
+    if (!overlay || !bitmap_ || overlay->Width() != bitmap_->Width() ||
+        overlay->Height() != bitmap_->Height()) {
+        return;
+    }
+    overlay_ = std::move(overlay);
+    overlayView_ = QImage(reinterpret_cast<const uchar*>(overlay_->Data()), overlay_->Width(),
+                          overlay_->Height(), overlay_->BytesPerLine(), QImage::Format_RGB32);
+    overlayArea_ = QRect(QPoint(area.left, area.top), QPoint(area.right - 1, area.bottom - 1))
+                       .intersected(view_.rect());
+    update(overlayArea_);
+}
+
+void Image::ClearOverlay() {
+    if (!overlay_) {
+        return;
+    }
+    update(overlayArea_);
+    overlayView_ = QImage();
+    overlay_.reset();
+    overlayArea_ = QRect();
+}
+
+std::uint32_t Image::ShownPixel(int x, int y) const {
+    if (overlay_ && overlayArea_.contains(x, y)) {
+        return overlay_->Pixel(x, y);
+    }
+    return bitmap_ ? bitmap_->Pixel(x, y) : Bitmap::kWhite;
+}
+
 void Image::paintEvent(QPaintEvent* event) {
     if (view_.isNull()) {
         return;
@@ -38,6 +69,10 @@ void Image::paintEvent(QPaintEvent* event) {
         const QRect shown = part.intersected(view_.rect());
         if (!shown.isEmpty()) {
             painter.drawImage(shown, view_, shown);
+        }
+        const QRect overlaid = part.intersected(overlayArea_);
+        if (overlay_ && !overlaid.isEmpty()) {
+            painter.drawImage(overlaid, overlayView_, overlaid);
         }
     }
 }

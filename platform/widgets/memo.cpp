@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
@@ -42,6 +43,13 @@ void Memo::Append(const QString& line) {
 void Memo::RemoveLastLines(int count) {
     const auto removed = std::clamp<qsizetype>(count, 0, lines_.size());
     lines_.resize(lines_.size() - removed);
+    if (HasSelection() && SelectionFirst() >= lines_.size()) {
+        ClearSelection();
+    } else if (HasSelection()) {
+        const int last = static_cast<int>(lines_.size()) - 1;
+        selectionAnchor_ = std::min(selectionAnchor_, last);
+        selectionEnd_ = std::min(selectionEnd_, last);
+    }
     UpdateScrollRange();
     verticalScrollBar()->setValue(verticalScrollBar()->maximum());
     viewport()->update();
@@ -49,7 +57,84 @@ void Memo::RemoveLastLines(int count) {
 
 void Memo::Clear() {
     lines_.clear();
+    ClearSelection();
     UpdateScrollRange();
+    viewport()->update();
+}
+
+QString Memo::SelectedText() const {
+    if (!HasSelection()) {
+        return QString();
+    }
+    return lines_.mid(SelectionFirst(), SelectionLast() - SelectionFirst() + 1)
+        .join(QLatin1Char('\n'));
+}
+
+void Memo::SelectAll() {
+    if (lines_.isEmpty()) {
+        return;
+    }
+    selectionAnchor_ = 0;
+    selectionEnd_ = static_cast<int>(lines_.size()) - 1;
+    viewport()->update();
+}
+
+void Memo::ClearSelection() {
+    selectionAnchor_ = -1;
+    selectionEnd_ = -1;
+}
+
+void Memo::SetMenuCommands(const QList<QList<QAction*>>& groups) {
+    for (QAction* old : actions()) {
+        removeAction(old);
+    }
+    for (const QList<QAction*>& group : groups) {
+        if (!actions().isEmpty()) {
+            auto* separator = new QAction(this);
+            separator->setSeparator(true);
+            addAction(separator);
+        }
+        addActions(group);
+    }
+    setContextMenuPolicy(actions().isEmpty() ? Qt::DefaultContextMenu : Qt::ActionsContextMenu);
+}
+
+int Memo::LineAt(int y) const {
+    const int line = verticalScrollBar()->value() + std::max(y - kTextMargin, 0) / LineHeight();
+    return std::clamp(line, 0, std::max(static_cast<int>(lines_.size()) - 1, 0));
+}
+
+void Memo::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QAbstractScrollArea::mousePressEvent(event);
+        return;
+    }
+    event->accept();
+    if (lines_.isEmpty()) {
+        return;
+    }
+    const int line = LineAt(static_cast<int>(event->position().y()));
+    if (!HasSelection() || !(event->modifiers() & Qt::ShiftModifier)) {
+        selectionAnchor_ = line;
+    }
+    selectionEnd_ = line;
+    viewport()->update();
+}
+
+void Memo::mouseMoveEvent(QMouseEvent* event) {
+    if (!(event->buttons() & Qt::LeftButton) || !HasSelection()) {
+        QAbstractScrollArea::mouseMoveEvent(event);
+        return;
+    }
+    event->accept();
+    const int y = static_cast<int>(event->position().y());
+    // Dragging past the top or the bottom scrolls on, a line at a time.
+    if (y < 0) {
+        verticalScrollBar()->setValue(verticalScrollBar()->value() - 1);
+    } else if (y >= viewport()->height()) {
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + 1);
+    }
+    selectionEnd_ = LineAt(std::clamp(y, 0, viewport()->height() - 1));
     viewport()->update();
 }
 
@@ -92,7 +177,16 @@ void Memo::paintEvent(QPaintEvent*) {
     const int first = verticalScrollBar()->value();
     int top = kTextMargin;
     for (int i = first; i < lines_.size() && top < viewport()->height(); ++i) {
+        const bool selected = HasSelection() && i >= SelectionFirst() && i <= SelectionLast();
+        if (selected) {
+            painter.fillRect(0, top, viewport()->width(), lineHeight,
+                             palette().color(QPalette::Highlight));
+            painter.setPen(palette().color(QPalette::HighlightedText));
+        }
         painter.drawText(kTextMargin, top + metrics.ascent(), lines_[i]);
+        if (selected) {
+            painter.setPen(palette().color(QPalette::Text));
+        }
         top += lineHeight;
     }
 }

@@ -25,10 +25,10 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const double scale = std::stod(argv[2]);
-    const QImage main = shot.copy(std::stoi(argv[3]), std::stoi(argv[4]), shot.width(),
-                                  shot.height());
-    const QImage settings = shot.copy(std::stoi(argv[5]), std::stoi(argv[6]), shot.width(),
-                                      shot.height());
+    const QImage main =
+        shot.copy(std::stoi(argv[3]), std::stoi(argv[4]), shot.width(), shot.height());
+    const QImage settings =
+        shot.copy(std::stoi(argv[5]), std::stoi(argv[6]), shot.width(), shot.height());
     int missing = 0;
     for (const auto& line : zeltrin::test_support::FrameLines()) {
         const QImage& window =

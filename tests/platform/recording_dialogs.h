@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <deque>
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -36,9 +37,32 @@ class RecordingDialogs final : public platform::Dialogs {
         return answer;
     }
 
+    std::optional<std::filesystem::path> ChooseFileToOpen(QWidget*, const QString& title,
+                                                          const QString&) override {
+        return NextFile(title);
+    }
+    std::optional<std::filesystem::path> ChooseFileToSave(QWidget*, const QString& title,
+                                                          const QString&, const QString&) override {
+        return NextFile(title);
+    }
+
     std::vector<Box> boxes;
     std::deque<std::optional<platform::Color>> colorAnswers;
     std::vector<platform::Color> colorsOffered;
+    // The file dialogs' answers in turn (nothing: cancelled), and their titles as asked.
+    std::deque<std::optional<std::filesystem::path>> fileAnswers;
+    std::vector<QString> fileDialogs;
+
+  private:
+    std::optional<std::filesystem::path> NextFile(const QString& title) {
+        fileDialogs.push_back(title);
+        if (fileAnswers.empty()) {
+            return std::nullopt;
+        }
+        std::optional<std::filesystem::path> answer = fileAnswers.front();
+        fileAnswers.pop_front();
+        return answer;
+    }
 };
 
 }  // namespace zeltrin::testing

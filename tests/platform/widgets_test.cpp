@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPaintEvent>
 #include <QScrollBar>
 #include <QTest>
@@ -329,6 +330,109 @@ TEST(MemoTest, RemovingTheLastLinesShowsTheNewLast) {
     memo.RemoveLastLines(100);
     EXPECT_TRUE(memo.Lines().isEmpty());
     EXPECT_EQ(memo.verticalScrollBar()->maximum(), 0);
+}
+
+// A memo of ten lines in a form, scrolled to its top.
+class MemoSelectionTest : public ::testing::Test {
+  protected:
+    MemoSelectionTest() {
+        memo.setGeometry(0, 0, 73, 400);
+        form.SetClientSize(100, 420);
+        form.Show();
+        for (int i = 1; i <= 10; ++i) {
+            memo.Append(QStringLiteral("X A%1").arg(i));
+        }
+    }
+    // The middle of a line of the list, in its inside.
+    QPoint LineCentre(int line) const {
+        const int height = QFontMetrics(memo.font()).lineSpacing();
+        return QPoint(20, 3 + line * height + height / 2);
+    }
+
+    RecordingDialogs dialogs;
+    Application application{QStringLiteral("Zeltrin"), dialogs};
+    Form form{application, Form::TitleButtons::kStandard};
+    Memo memo{form.Client()};
+};
+
+TEST_F(MemoSelectionTest, TheMouseSelectsWholeLines) {
+    EXPECT_FALSE(memo.HasSelection());
+    QTest::mousePress(memo.viewport(), Qt::LeftButton, {}, LineCentre(1));
+    QTest::mouseMove(memo.viewport(), LineCentre(3));
+    QTest::mouseRelease(memo.viewport(), Qt::LeftButton, {}, LineCentre(3));
+    EXPECT_EQ(memo.SelectedText(), QStringLiteral("X A2\nX A3\nX A4"));
+
+    QTest::mouseClick(memo.viewport(), Qt::LeftButton, Qt::ShiftModifier, LineCentre(0));
+    EXPECT_EQ(memo.SelectedText(), QStringLiteral("X A1\nX A2")) << "Shift moves the end";
+    QTest::mouseClick(memo.viewport(), Qt::LeftButton, {}, QPoint(20, 390));
+    EXPECT_EQ(memo.SelectedText(), QStringLiteral("X A10")) << "below the last line: the last";
+
+    memo.SelectAll();
+    EXPECT_EQ(memo.SelectedText(), memo.Text());
+    memo.RemoveLastLines(8);
+    EXPECT_EQ(memo.SelectedText(), QStringLiteral("X A1\nX A2")) << "what stays selected";
+    memo.Clear();
+    EXPECT_FALSE(memo.HasSelection());
+    memo.SelectAll();
+    EXPECT_FALSE(memo.HasSelection()) << "nothing to select";
+}
+
+TEST_F(MemoSelectionTest, ContextMenuHoldsTheWindowsCommandsInGroups) {
+    QAction& copy = form.AddCommand(QStringLiteral("Kopírovat"), {}, [] {});
+    QAction& back = form.AddCommand(QStringLiteral("Vrátit tah"), {}, [] {});
+    QAction& hint = form.AddCommand(QStringLiteral("Nápověda tahu"), {}, [] {});
+    memo.SetMenuCommands({{&copy}, {&back, &hint}});
+    EXPECT_EQ(memo.contextMenuPolicy(), Qt::ActionsContextMenu);
+    const QList<QAction*> items = memo.actions();
+    ASSERT_EQ(items.size(), 4);
+    EXPECT_EQ(items[0], &copy);
+    EXPECT_TRUE(items[1]->isSeparator());
+    EXPECT_EQ(items[2], &back);
+    EXPECT_EQ(items[3], &hint);
+}
+
+TEST(FormCommandTest, KeysRunTheWindowsCommandsUnderTheErrorReport) {
+    RecordingDialogs dialogs;
+    Application application(QStringLiteral("Zeltrin"), dialogs);
+    Form form(application, Form::TitleButtons::kStandard);
+    Button button(form.Client(), QStringLiteral("Go"));
+    int runs = 0;
+    form.AddCommand(QStringLiteral("Vrátit tah"),
+                    {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::Key_Backspace)},
+                    [&] { ++runs; });
+    form.AddCommand(QStringLiteral("Nápověda"), {QKeySequence(Qt::Key_F1)},
+                    [] { throw std::runtime_error("Nelze"); });
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(&button, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&button, Qt::Key_Backspace);
+    EXPECT_EQ(runs, 2);
+    QTest::keyClick(&button, Qt::Key_F1);
+    EXPECT_EQ(dialogs.boxes, (std::vector<Box>{{Box::kError, "Zeltrin", "Nelze."}}));
+}
+
+TEST_F(ImageTest, OverlayShowsOverTheBitmapWithoutChangingIt) {
+    Canvas& canvas = image.GetCanvas();
+    canvas.SetBrushColor(Color(0x0000FFu));
+    canvas.Rectangle(0, 0, 40, 30);
+    form.Show();
+    QApplication::processEvents();
+    const Bitmap before = *image.GetBitmap();
+    auto overlay = std::make_shared<Bitmap>(40, 30, 0xFF00FF00u);
+
+    PaintRecorder recorder(image);
+    image.ShowOverlay(overlay, PixelRect{5, 6, 9, 8});
+    QTRY_VERIFY(!recorder.painted.isEmpty());
+    EXPECT_EQ(recorder.painted, QRegion(5, 6, 4, 2));
+    EXPECT_EQ(image.ShownPixel(5, 6), 0xFF00FF00u);
+    EXPECT_EQ(image.ShownPixel(9, 6), before.Pixel(9, 6)) << "only within the area";
+    EXPECT_EQ(image.grab().toImage().pixel(8, 7), 0xFF00FF00u) << "on the screen too";
+    EXPECT_EQ(*image.GetBitmap(), before);
+
+    image.ClearOverlay();
+    EXPECT_FALSE(image.HasOverlay());
+    EXPECT_EQ(image.ShownPixel(5, 6), before.Pixel(5, 6));
+    EXPECT_EQ(image.grab().toImage().pixel(8, 7), before.Pixel(8, 7));
 }
 
 }  // namespace

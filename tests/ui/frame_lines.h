@@ -20,18 +20,17 @@ struct FrameLine {
     QRgb color;
 };
 
-inline constexpr QRgb kShadowLine = 0xFF404040u;    // a colour panel's border
-inline constexpr QRgb kEtchedDark = 0xFF808080u;    // a group box's line
-inline constexpr QRgb kEtchedLight = 0xFFFFFFFFu;   // and the light one beside it
+inline constexpr QRgb kShadowLine = 0xFF404040u;     // a colour panel's border
+inline constexpr QRgb kEtchedDark = 0xFF808080u;     // a group box's line
+inline constexpr QRgb kEtchedLight = 0xFFFFFFFFu;    // and the light one beside it
 inline constexpr QRgb kMoveListFrame = 0xFFA4A09Au;  // the move list's outline
 
 // A colour panel's border: its four lines.
 inline void AddPanel(std::vector<FrameLine>& lines, const char* name, QRect box) {
     lines.push_back({name, FrameLine::kSettingsWindow, QRect(box.left(), box.top(), box.width(), 1),
                      kShadowLine});
-    lines.push_back(
-        {name, FrameLine::kSettingsWindow, QRect(box.left(), box.bottom(), box.width(), 1),
-         kShadowLine});
+    lines.push_back({name, FrameLine::kSettingsWindow,
+                     QRect(box.left(), box.bottom(), box.width(), 1), kShadowLine});
     lines.push_back({name, FrameLine::kSettingsWindow,
                      QRect(box.left(), box.top(), 1, box.height()), kShadowLine});
     lines.push_back({name, FrameLine::kSettingsWindow,
@@ -42,10 +41,10 @@ inline std::vector<FrameLine> FrameLines() {
     std::vector<FrameLine> lines;
     // "Pozadí" (12, 13, 89 x 65 in the window) beside its sample "A  B  C  D  E" (2, 15, 85 x 23
     // in the box), which ends right at the box's etched right edge.
-    lines.push_back({"Pozadí dark edge", FrameLine::kSettingsWindow, QRect(99, 28, 1, 23),
-                     kEtchedDark});
-    lines.push_back({"Pozadí light edge", FrameLine::kSettingsWindow, QRect(100, 28, 1, 23),
-                     kEtchedLight});
+    lines.push_back(
+        {"Pozadí dark edge", FrameLine::kSettingsWindow, QRect(99, 28, 1, 23), kEtchedDark});
+    lines.push_back(
+        {"Pozadí light edge", FrameLine::kSettingsWindow, QRect(100, 28, 1, 23), kEtchedLight});
     AddPanel(lines, "PozadU", QRect(18, 55, 33, 15));
     AddPanel(lines, "Texty", QRect(60, 55, 33, 15));
     AddPanel(lines, "PolPo", QRect(115, 59, 15, 15));
@@ -73,9 +72,9 @@ inline bool LineShows(const QImage& client, const FrameLine& line, double scale)
     const int acrossFrom = from(vertical ? line.rect.left() : line.rect.top());
     const int acrossTo = to((vertical ? line.rect.left() : line.rect.top()) + 1);
     const int alongFrom = from(vertical ? line.rect.top() : line.rect.left()) + 2;
-    const int alongTo = to(vertical ? line.rect.top() + line.rect.height()
-                                    : line.rect.left() + line.rect.width()) -
-                        2;
+    const int alongTo =
+        to(vertical ? line.rect.top() + line.rect.height() : line.rect.left() + line.rect.width()) -
+        2;
     for (int along = alongFrom; along < alongTo; ++along) {
         bool shown = false;
         for (int across = acrossFrom; across < acrossTo && !shown; ++across) {

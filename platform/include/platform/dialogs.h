@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <filesystem>
 #include <optional>
 
 #include "platform/color.h"
@@ -23,6 +24,16 @@ class Dialogs {
     // The colour dialog with the colour preselected: the chosen colour, or nothing when the
     // player cancels.
     virtual std::optional<Color> ChooseColor(QWidget* owner, Color initial) = 0;
+    // The file dialogs, with a filter such as "Hry (*.sgf)": the file chosen, or nothing when
+    // the player cancels. Saving adds the filter's suffix to a name given without one and asks
+    // before it replaces a file.
+    virtual std::optional<std::filesystem::path> ChooseFileToOpen(QWidget* owner,
+                                                                  const QString& title,
+                                                                  const QString& filter) = 0;
+    virtual std::optional<std::filesystem::path> ChooseFileToSave(QWidget* owner,
+                                                                  const QString& title,
+                                                                  const QString& filter,
+                                                                  const QString& suffix) = 0;
 };
 
 // The real boxes and dialogs, on Qt's standard ones.
@@ -31,6 +42,11 @@ class StandardDialogs final : public Dialogs {
     void ShowInformation(QWidget* owner, const QString& title, const QString& text) override;
     void ShowError(QWidget* owner, const QString& title, const QString& text) override;
     std::optional<Color> ChooseColor(QWidget* owner, Color initial) override;
+    std::optional<std::filesystem::path> ChooseFileToOpen(QWidget* owner, const QString& title,
+                                                          const QString& filter) override;
+    std::optional<std::filesystem::path> ChooseFileToSave(QWidget* owner, const QString& title,
+                                                          const QString& filter,
+                                                          const QString& suffix) override;
 };
 
 }  // namespace zeltrin::platform

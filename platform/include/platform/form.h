@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QAction>
 #include <QEvent>
+#include <QKeySequence>
+#include <QList>
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
@@ -54,6 +57,12 @@ class Form : public QScrollArea, public ProgramWindow {
     // designed with).
     void Close() { close(); }
     void SetOnCloseRequest(std::function<void()> handler) { onCloseRequest_ = std::move(handler); }
+
+    // A command of the window: its keys run it while the window has the keyboard, and it can be
+    // put in menus (the move list's). Its handler runs under the program's error report. The
+    // window owns it.
+    QAction& AddCommand(const QString& text, const QList<QKeySequence>& keys,
+                        std::function<void()> handler);
 
     // The client area, the part inside the frame.
     int ClientWidth() const { return width(); }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -26,6 +28,15 @@ class Image final : public QWidget {
     // Nothing until the canvas was first used.
     const Bitmap* GetBitmap() const { return bitmap_.get(); }
 
+    // Shows another picture of the bitmap's size over a part of it, for a while, leaving the
+    // bitmap itself as it is: within the area the overlay's pixels show instead of the bitmap's,
+    // until ClearOverlay.
+    void ShowOverlay(std::shared_ptr<const Bitmap> overlay, const PixelRect& area);
+    void ClearOverlay();
+    bool HasOverlay() const { return overlay_ != nullptr; }
+    // The pixel the control shows at (x, y) of the bitmap, overlay included.
+    std::uint32_t ShownPixel(int x, int y) const;
+
     // A press (a double click counts as a press too) at pixel (x, y) of the bitmap, with any
     // button and any modifier keys.
     using MouseDownHandler = std::function<void(Qt::MouseButton button, int x, int y)>;
@@ -42,6 +53,9 @@ class Image final : public QWidget {
     std::unique_ptr<Bitmap> bitmap_;
     std::unique_ptr<Canvas> canvas_;
     QImage view_;  // shows bitmap_'s pixels without a copy
+    std::shared_ptr<const Bitmap> overlay_;
+    QImage overlayView_;
+    QRect overlayArea_;
     MouseDownHandler onMouseDown_;
 };
 

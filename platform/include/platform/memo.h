@@ -1,13 +1,20 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QAction>
+#include <QList>
+#include <QString>
 #include <QStringList>
+#include <algorithm>
 
 namespace zeltrin::platform {
 
 // A read-only list of lines with a vertical scroll bar, always scrolled to its last line. It
 // draws its lines itself: nothing is laid out or measured before it is first painted, and a
 // line more costs no more than storing it, however long the list grows.
+//
+// As a read-only text box, it lets the player select with the mouse (whole lines: press, drag,
+// Shift and press) for copying, and its context menu offers the commands its window gives it.
 class Memo final : public QAbstractScrollArea {
   public:
     explicit Memo(QWidget* parent);
@@ -18,9 +25,21 @@ class Memo final : public QAbstractScrollArea {
     void Clear();
     const QStringList& Lines() const { return lines_; }
 
+    // The lines the player selected, one per line, or nothing.
+    bool HasSelection() const { return selectionAnchor_ >= 0; }
+    QString SelectedText() const;
+    // Every line, one per line.
+    QString Text() const { return lines_.join(QLatin1Char('\n')); }
+    void SelectAll();
+
+    // The context menu: groups of commands, a separator between two groups.
+    void SetMenuCommands(const QList<QList<QAction*>>& groups);
+
   protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -28,8 +47,15 @@ class Memo final : public QAbstractScrollArea {
     void ScheduleScrollRangeUpdate();
     void UpdateScrollRange();
     int LineHeight() const;
+    // The line at a height of the list's inside, brought onto the list.
+    int LineAt(int y) const;
+    int SelectionFirst() const { return std::min(selectionAnchor_, selectionEnd_); }
+    int SelectionLast() const { return std::max(selectionAnchor_, selectionEnd_); }
+    void ClearSelection();
 
     QStringList lines_;
+    int selectionAnchor_ = -1;  // -1: nothing selected
+    int selectionEnd_ = -1;
     bool scrollRangeUpdatePending_ = false;
 };
 
