@@ -11,9 +11,9 @@
 #include <memory>
 #include <optional>
 
-#include "platform/application.h"
-#include "platform/dialogs.h"
 #include "platform/drive_mapping.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/dialogs.h"
 #include "ui/main_window.h"
 #include "ui/settings_window.h"
 

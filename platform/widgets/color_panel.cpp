@@ -1,10 +1,10 @@
-#include "platform/color_panel.h"
+#include "platform/widgets/color_panel.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "platform/form.h"
-#include "platform/qt_color.h"
+#include "platform/widgets/form.h"
+#include "platform/widgets/qt_color.h"
 
 namespace zeltrin::platform {
 

@@ -1,4 +1,4 @@
-#include "platform/form.h"
+#include "platform/widgets/form.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -8,8 +8,8 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "platform/fonts.h"
-#include "platform/qt_color.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/qt_color.h"
 
 namespace zeltrin::platform {
 

@@ -1,4 +1,4 @@
-#include "platform/memo.h"
+#include "platform/widgets/memo.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -6,8 +6,8 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "platform/classic_look.h"
-#include "platform/fonts.h"
+#include "platform/widgets/classic_look.h"
+#include "platform/widgets/fonts.h"
 
 namespace zeltrin::platform {
 

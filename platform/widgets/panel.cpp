@@ -1,6 +1,6 @@
-#include "platform/panel.h"
+#include "platform/widgets/panel.h"
 
-#include "platform/qt_color.h"
+#include "platform/widgets/qt_color.h"
 
 namespace zeltrin::platform {
 

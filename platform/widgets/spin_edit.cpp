@@ -1,10 +1,10 @@
-#include "platform/spin_edit.h"
+#include "platform/widgets/spin_edit.h"
 
 #include <QKeyEvent>
 #include <algorithm>
 #include <limits>
 
-#include "platform/form.h"
+#include "platform/widgets/form.h"
 
 namespace zeltrin::platform {
 

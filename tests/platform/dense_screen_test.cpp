@@ -5,9 +5,9 @@
 #include <QImage>
 #include <QPixmap>
 
-#include "platform/application.h"
-#include "platform/form.h"
-#include "platform/image.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/form.h"
+#include "platform/widgets/image.h"
 #include "recording_dialogs.h"
 
 namespace zeltrin::platform {

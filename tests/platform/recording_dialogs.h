@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/dialogs.h"
+#include "platform/widgets/dialogs.h"
 
 namespace zeltrin::testing {
 

@@ -11,8 +11,8 @@
 
 #include "../platform/recording_dialogs.h"
 #include "../platform/temp_folder.h"
-#include "platform/application.h"
 #include "platform/drive_mapping.h"
+#include "platform/widgets/application.h"
 #include "ui/main_window.h"
 #include "ui/settings_window.h"
 

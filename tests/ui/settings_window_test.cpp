@@ -202,11 +202,16 @@ TEST_F(SettingsWindowTest, TabGoesThroughTheControlsParentByParentAndIntoEachGro
     OpenSettings();
     ASSERT_EQ(QApplication::focusWidget(), &okno2->OK);
     const auto cycle = [&](QWidget& kindOfGame, QWidget& storage) {
-        return std::vector<QWidget*>{&okno2->Storno,       &okno2->ObtiznostT,
-                                     &okno2->ObtiznostS.Edit(), &okno2->VelKr.Edit(),
-                                     &okno2->VelKo.Edit(), &okno2->VelPo.Edit(),
-                                     &okno2->Poli.Edit(),  &kindOfGame,
-                                     &okno2->ZTahy,        &storage,
+        return std::vector<QWidget*>{&okno2->Storno,
+                                     &okno2->ObtiznostT,
+                                     &okno2->ObtiznostS.Edit(),
+                                     &okno2->VelKr.Edit(),
+                                     &okno2->VelKo.Edit(),
+                                     &okno2->VelPo.Edit(),
+                                     &okno2->Poli.Edit(),
+                                     &kindOfGame,
+                                     &okno2->ZTahy,
+                                     &storage,
                                      &okno2->OK};
     };
     EXPECT_EQ(TabStops(11), cycle(okno2->Sami, okno2->Nika)) << "the first opening";

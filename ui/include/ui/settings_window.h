@@ -5,16 +5,16 @@
 #include <string>
 #include <string_view>
 
-#include "platform/button.h"
-#include "platform/color_panel.h"
-#include "platform/form.h"
-#include "platform/group_box.h"
-#include "platform/image.h"
-#include "platform/label.h"
-#include "platform/panel.h"
-#include "platform/radio_button.h"
-#include "platform/spin_edit.h"
-#include "platform/track_bar.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/color_panel.h"
+#include "platform/widgets/form.h"
+#include "platform/widgets/group_box.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/radio_button.h"
+#include "platform/widgets/spin_edit.h"
+#include "platform/widgets/track_bar.h"
 #include "settings/settings.h"
 
 namespace zeltrin {
