@@ -8,13 +8,13 @@
 #include "platform/widgets/application.h"
 #include "platform/widgets/form.h"
 #include "platform/widgets/image.h"
-#include "recording_dialogs.h"
+#include "test_support/recording_dialogs.h"
 
 namespace zeltrin::platform {
 namespace {
 
 TEST(DenseScreenTest, BoardPixelsBecomeSharpBlocks) {
-    testing::RecordingDialogs dialogs;
+    test_support::RecordingDialogs dialogs;
     Application application(QStringLiteral("Zeltrin"), dialogs);
     Form form(application, Form::TitleButtons::kStandard);
     Image image(form.Client());

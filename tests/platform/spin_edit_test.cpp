@@ -9,12 +9,12 @@
 #include "platform/widgets/application.h"
 #include "platform/widgets/form.h"
 #include "platform/widgets/track_bar.h"
-#include "recording_dialogs.h"
+#include "test_support/recording_dialogs.h"
 
 namespace zeltrin::platform {
 namespace {
 
-using testing::RecordingDialogs;
+using test_support::RecordingDialogs;
 
 TEST(IntegerOfTest, ReadsNumbersAsTheOldRunTimeDid) {
     const struct {

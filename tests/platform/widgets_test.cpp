@@ -17,12 +17,12 @@
 #include "platform/widgets/image.h"
 #include "platform/widgets/memo.h"
 #include "platform/widgets/timer.h"
-#include "recording_dialogs.h"
+#include "test_support/recording_dialogs.h"
 
 namespace zeltrin::platform {
 namespace {
 
-using testing::RecordingDialogs;
+using test_support::RecordingDialogs;
 using Box = RecordingDialogs::Box;
 
 // Two forms of one program, each with a button, writing down activations and clicks in order.

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "../platform/temp_folder.h"
 #include "platform/in_out_error.h"
 #include "platform/text_reader.h"
 #include "settings/settings_format.h"
+#include "test_support/temp_folder.h"
 
 #ifdef __linux__
 #include <fcntl.h>
@@ -29,10 +29,10 @@ namespace fs = std::filesystem;
 using platform::DriveMapping;
 using platform::InOutError;
 using platform::TextReader;
-using testing::NamesIn;
-using testing::ReadBytes;
-using testing::TempFolder;
-using testing::WriteBytes;
+using test_support::NamesIn;
+using test_support::ReadBytes;
+using test_support::TempFolder;
+using test_support::WriteBytes;
 
 // The file of a first run in which the player only chose where to store the settings.
 const std::string kDefaultFile =

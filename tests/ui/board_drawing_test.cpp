@@ -10,21 +10,21 @@
 #include <utility>
 #include <vector>
 
-#include "../platform/canvas_ascii_art.h"
 #include "engine/game_engine.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "settings/settings.h"
+#include "test_support/canvas_ascii_art.h"
 
 namespace zeltrin {
 namespace {
 
 using platform::Bitmap;
 using platform::Canvas;
-using testing::AsciiArt;
-using testing::DescribeDifference;
-using testing::Legend;
-using testing::Picture;
+using test_support::AsciiArt;
+using test_support::DescribeDifference;
+using test_support::Legend;
+using test_support::Picture;
 
 // The default colours as pixels, and a value nothing draws, for the parts left alone.
 constexpr std::uint32_t kUntouched = 0xFF5A5A5Au;

@@ -17,11 +17,11 @@ namespace zeltrin {
 namespace {
 
 using platform::Color;
-using testing::kCellPixel;
-using testing::kCrossPixel;
-using testing::kGridPixel;
+using test_support::kCellPixel;
+using test_support::kCrossPixel;
+using test_support::kGridPixel;
 
-class MainWindowTest : public testing::ProgramTest {};
+class MainWindowTest : public test_support::ProgramTest {};
 
 QString Notice() {
     return QString::fromUtf8(TOkno1::kNoticeText.data(),
@@ -201,7 +201,7 @@ TEST_F(MainWindowTest, SkipFlagKeepsTheGameOnce) {
 }
 
 TEST_F(MainWindowTest, FailedSaveIsShownAndTheWindowStaysOpen) {
-    testing::WriteBytes(driveRoot, "a file where the configuration folder should be");
+    test_support::WriteBytes(driveRoot, "a file where the configuration folder should be");
     Start();
     okno1->GetSettings().SettingsLocation = kDriveRoot;
     Click(okno1->Konec);

@@ -15,11 +15,11 @@ namespace zeltrin {
 namespace {
 
 using platform::Color;
-using testing::kCellPixel;
-using testing::kCrossPixel;
-using testing::kGridPixel;
+using test_support::kCellPixel;
+using test_support::kCrossPixel;
+using test_support::kGridPixel;
 
-class SettingsWindowTest : public testing::ProgramTest {
+class SettingsWindowTest : public test_support::ProgramTest {
   protected:
     QString Caption(int level) const {
         const std::string_view text = AggressivenessTexts[static_cast<std::size_t>(level)];
@@ -181,7 +181,7 @@ TEST_F(SettingsWindowTest, ChosenSettingsComeBackAtTheNextStart) {
 
 TEST_F(SettingsWindowTest, BrokenFileIsReportedAndTheGameGoesOnWithWhatWasRead) {
     // The board size is read, then the cross's margin line holds no number.
-    testing::WriteBytes(current / "Zeltrin.ini", "16\r\n9\r\n2px\r\n");
+    test_support::WriteBytes(current / "Zeltrin.ini", "16\r\n9\r\n2px\r\n");
     Start();
     ASSERT_EQ(dialogs.boxes.size(), 2u);
     EXPECT_EQ(dialogs.boxes.front(), (Box{Box::kError, "Zeltrin", "Invalid numeric input."}));
@@ -237,7 +237,7 @@ struct StoredBounds {
     QRect settings;  // where the settings window's outer frame ends up
 };
 
-class StoredBoundsTest : public testing::ProgramTest,
+class StoredBoundsTest : public test_support::ProgramTest,
                          public ::testing::WithParamInterface<StoredBounds> {};
 
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
@@ -262,12 +262,12 @@ TEST_P(StoredBoundsTest, EveryWindowIsShownOnTheScreen) {
         WriteSettings(text, file);
         text.Close();
     }
-    const std::string written = testing::ReadBytes(path);
+    const std::string written = test_support::ReadBytes(path);
     Start();
     EXPECT_EQ(okno1->OuterBounds(), stored.main);
     OpenSettings();
     EXPECT_EQ(okno2->OuterBounds(), stored.settings);
-    EXPECT_EQ(testing::ReadBytes(path), written) << "the file changes only at the end";
+    EXPECT_EQ(test_support::ReadBytes(path), written) << "the file changes only at the end";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -7,7 +7,7 @@
 
 #include "platform/widgets/dialogs.h"
 
-namespace zeltrin::testing {
+namespace zeltrin::test_support {
 
 // Boxes and dialogs that return at once: boxes are recorded, and the colour dialog gives the
 // answers the test queued (a colour, or nothing for a cancelled dialog).
@@ -41,4 +41,4 @@ class RecordingDialogs final : public platform::Dialogs {
     std::vector<platform::Color> colorsOffered;
 };
 
-}  // namespace zeltrin::testing
+}  // namespace zeltrin::test_support
