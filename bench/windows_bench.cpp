@@ -69,7 +69,7 @@ class Program {
 
 // A game of the computer alone on the default board; it ends in a win.
 void PlayUntilWon(TOkno1& main) {
-    main.GetSettings().GameMode = kComputerAlone;
+    main.GetSettings().GameMode = GameKind::kComputerAlone;
     do {
         main.NovaHraClick();
     } while (!main.Blikac.Enabled());
@@ -105,7 +105,7 @@ BENCHMARK(BM_NewGame)->Unit(benchmark::kMicrosecond);
 void BM_ComputerAloneGameOnScreen(benchmark::State& state) {
     Program program;
     TOkno1& main = program.Main();
-    main.GetSettings().GameMode = kComputerAlone;
+    main.GetSettings().GameMode = GameKind::kComputerAlone;
     main.GetSettings().BoardSize = static_cast<int>(state.range(0));
     for (auto _ : state) {
         main.NovaHraClick();

@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const GameRecordError&) {
         return 0;
     }
-    Check(record.boardSize >= kMinBoardSize && record.boardSize <= kMaxBoardSize);
+    Check(kBoardSizeRange.Contains(record.boardSize));
     Check(ReadGameRecord(WriteGameRecord(record, {"2024-06-11", "Zeltrin", "1.0.0"})) == record);
 
     SilentListener listener;

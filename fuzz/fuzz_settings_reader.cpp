@@ -35,6 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(kMarginRange.Contains(settings.CrossMargin));
     Check(kMarginRange.Contains(settings.CircleMargin));
     Check(kAggressivenessRange.Contains(settings.Aggressiveness));
-    Check(settings.GameMode <= kComputerAlone);
+    Check(settings.GameMode == GameKind::kAgainstComputer ||
+          settings.GameMode == GameKind::kTwoPlayers ||
+          settings.GameMode == GameKind::kComputerAlone);
     return 0;
 }

@@ -9,9 +9,6 @@ namespace zeltrin {
 
 namespace {
 
-// The board's bitmap covers the largest board at the largest cell size.
-static_assert(kBoardBitmapSize == kBoardSizeRange.max * kCellSizeRange.max + 1);
-
 // Where the buttons and the move list stand as designed; only their left follows the board.
 constexpr int kNovaHraTop = 8;
 constexpr int kNastavTop = 40;
@@ -25,10 +22,6 @@ constexpr int kMoveListBottom = 342;
 // below it (a damaged file's zeros) would leave no window to see: the window takes its designed
 // size instead. Anything a player could have made is larger.
 constexpr int kSmallestWindowSide = 40;
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 }  // namespace
 
@@ -47,8 +40,9 @@ TOkno1::TOkno1(platform::Application& application, platform::DriveMapping drives
       engine_(*this),
       control_(engine_) {
     setWindowTitle(QStringLiteral("Zeltrin"));
-    SetOuterPosition(187, 144);
-    SetOuterSize(466, 400);
+    const Settings defaults;
+    SetOuterPosition(defaults.MainWindowLeft, defaults.MainWindowTop);
+    SetOuterSize(defaults.MainWindowWidth, defaults.MainWindowHeight);
 
     Pole.setGeometry(1, 0, 105, 105);
     NovaHra.setGeometry(kDesignColumnLeft, kNovaHraTop, 75, 25);
@@ -99,7 +93,8 @@ void TOkno1::FormActivate() {
         engine_.ResetTables(settings_.BoardSize);
         drawing_->DrawEmptyBoard();
         if (!Byl2.isChecked()) {
-            App().GetDialogs().ShowInformation(this, Text(kNoticeTitle), Text(kNoticeText));
+            App().GetDialogs().ShowInformation(this, QString::fromUtf8(kNoticeTitle),
+                                               QString::fromUtf8(kNoticeText));
         }
         Byl2.setChecked(true);
     }
@@ -115,19 +110,19 @@ void TOkno1::Load() {
     try {
         LoadSettings(settings_, drives_);
     } catch (...) {
-        settingsWindow_->SelectStorage(static_cast<SettingsLocation>(settings_.SettingsLocation));
+        settingsWindow_->SelectStorage(settings_.SettingsLocation);
         ApplyWindowSettings();
         throw;
     }
-    settingsWindow_->SelectStorage(static_cast<SettingsLocation>(settings_.SettingsLocation));
-    if (settings_.SettingsLocation != kNowhere) {
+    settingsWindow_->SelectStorage(settings_.SettingsLocation);
+    if (settings_.SettingsLocation != StorageLocation::kNowhere) {
         ApplyWindowSettings();
     }
 }
 
 void TOkno1::LayOutFirstTime() {
     Pole.resize(kBoardBitmapSize, kBoardBitmapSize);
-    Tahy.resize(Tahy.width(), kMoveListBottom + Settings::BoardTop - Tahy.y());
+    Tahy.resize(Tahy.width(), kMoveListBottom + BoardTop - Tahy.y());
     // The first drawing creates the board's bitmap at the image's size, once for the whole run.
     platform::Canvas& canvas = Pole.GetCanvas();
     canvas.MoveTo(0, 0);
@@ -140,8 +135,8 @@ void TOkno1::LayOutFirstTime() {
 void TOkno1::LayOutForBoard() {
     const int n = settings_.BoardSize;
     const int s = settings_.CellSize;
-    Pole.setGeometry(Settings::BoardLeft, Settings::BoardTop, n * s + 1, n * s + 1);
-    const int columnLeft = n * s + Settings::BoardLeft + 15;
+    Pole.setGeometry(BoardLeft, BoardTop, n * s + 1, n * s + 1);
+    const int columnLeft = n * s + BoardLeft + 15;
     Tahy.move(columnLeft, kTahyTop);
     NovaHra.move(columnLeft, kNovaHraTop);
     Nastav.move(columnLeft, kNastavTop);
@@ -150,12 +145,12 @@ void TOkno1::LayOutForBoard() {
     for (int i = 1; i <= n; ++i) {
         platform::Label& column = ColumnLabel(i);
         column.show();
-        column.move(Settings::BoardLeft + (i - 1) * s + s / 2 - column.width() / 2,
-                    Settings::BoardTop - column.height() - Settings::ColumnLabelGap);
+        column.move(BoardLeft + (i - 1) * s + s / 2 - column.width() / 2,
+                    BoardTop - column.height() - ColumnLabelGap);
         platform::Label& row = RowLabel(i);
         row.show();
-        row.move(Settings::BoardLeft - row.width() - Settings::RowLabelGap,
-                 Settings::BoardTop + (i - 1) * s + s / 2 - row.height() / 2);
+        row.move(BoardLeft - row.width() - RowLabelGap,
+                 BoardTop + (i - 1) * s + s / 2 - row.height() / 2);
     }
     for (int i = n + 1; i <= kMaxBoardSize; ++i) {
         ColumnLabel(i).hide();
@@ -205,13 +200,12 @@ void TOkno1::ApplyWindowSettings() {
 }
 
 void TOkno1::PoleMouseDown(int x, int y) {
-    control_.PressAt(static_cast<GameKind>(settings_.GameMode), settings_.Aggressiveness,
-                     settings_.CellSize, x, y);
+    control_.PressAt(settings_.GameMode, settings_.Aggressiveness, settings_.CellSize, x, y);
 }
 
 void TOkno1::NovaHraClick() {
     FormActivate();
-    if (settings_.GameMode == kComputerAlone) {
+    if (settings_.GameMode == GameKind::kComputerAlone) {
         control_.PlayComputerAloneGame(settings_.Aggressiveness);
     }
 }
@@ -236,7 +230,7 @@ void TOkno1::Oznac(int column, int row, Side side) {
 }
 
 void TOkno1::AppendMoveLine(std::string_view line) {
-    Tahy.Append(Text(line));
+    Tahy.Append(QString::fromUtf8(line));
 }
 
 void TOkno1::ClearMoveList() {

@@ -6,18 +6,12 @@ namespace zeltrin {
 
 namespace {
 
+// What the controls show before the first activation fills them from the settings: the
+// defaults, but for the window colour panels (silver and black) and the aggressiveness (12).
+constexpr Settings kDefaults;
 constexpr platform::Color kSilver{0xC0C0C0u};
 constexpr platform::Color kBlack{0x000000u};
-constexpr platform::Color kWhite{0xFFFFFFu};
-constexpr platform::Color kRed{0x0000FFu};
-constexpr platform::Color kGreen{0x008000u};
-
-// The designed aggressiveness, on both of its controls until the first activation.
-constexpr int kDesignAggressiveness = 12;
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+constexpr int kFirstAggressiveness = 12;
 
 void Place(QWidget& control, int left, int top, int width, int height) {
     control.setGeometry(left, top, width, height);
@@ -36,23 +30,25 @@ TOkno2::TOkno2(TOkno1& mainWindow)
       Storno(Client(), QStringLiteral("Storno")),
       Utocivost(QStringLiteral(" Útočnost "), Client()),
       ObtiznostL(&Utocivost, QStringLiteral("pro ty nejgeniálnější")),
-      ObtiznostT(&Utocivost, 1, 16, kDesignAggressiveness),
-      ObtiznostS(&Utocivost, 1, 16, kDesignAggressiveness),
+      ObtiznostT(&Utocivost, kAggressivenessRange.min, kAggressivenessRange.max,
+                 kFirstAggressiveness),
+      ObtiznostS(&Utocivost, kAggressivenessRange.min, kAggressivenessRange.max,
+                 kFirstAggressiveness),
       Barvy(QStringLiteral(" Barvy a velikosti "), Client()),
       XX(QStringLiteral(" Křížek "), &Barvy),
       Krize(&XX),
-      VelKr(&XX, kMarginRange.min, kMarginRange.max, 1),
-      XXX(&XX, kRed),
+      VelKr(&XX, kMarginRange.min, kMarginRange.max, kDefaults.CrossMargin),
+      XXX(&XX, kDefaults.CrossColor),
       OO(QStringLiteral(" Kolečko "), &Barvy),
       Koloa(&OO),
-      VelKo(&OO, kMarginRange.min, kMarginRange.max, 1),
-      OOO(&OO, kGreen),
+      VelKo(&OO, kMarginRange.min, kMarginRange.max, kDefaults.CircleMargin),
+      OOO(&OO, kDefaults.CircleColor),
       Polko(QStringLiteral(" Políčko "), &Barvy),
       Policko(&Polko),
-      VelPo(&Polko, kCellSizeRange.min, kCellSizeRange.max, 18),
-      PolPo(&Polko, kWhite),
-      PolCa(&Polko, kBlack),
-      Poli(&Polko, kBoardSizeRange.min, kBoardSizeRange.max, 19),
+      VelPo(&Polko, kCellSizeRange.min, kCellSizeRange.max, kDefaults.CellSize),
+      PolPo(&Polko, kDefaults.CellColor),
+      PolCa(&Polko, kDefaults.GridColor),
+      Poli(&Polko, kBoardSizeRange.min, kBoardSizeRange.max, kDefaults.BoardSize),
       Pozadi(QStringLiteral(" Pozadí "), &Barvy),
       PozadU(&Pozadi, kSilver),
       Texty(&Pozadi, kBlack),
@@ -68,13 +64,13 @@ TOkno2::TOkno2(TOkno1& mainWindow)
       Nika(QStringLiteral("Nikam"), &KaNasta),
       PozadUC(this, kSilver),
       TextyC(this, kBlack),
-      PolPoC(this, kWhite),
-      PolCaC(this, kBlack),
-      XXXC(this, kRed),
-      OOOC(this, kGreen),
+      PolPoC(this, kDefaults.CellColor),
+      PolCaC(this, kDefaults.GridColor),
+      XXXC(this, kDefaults.CrossColor),
+      OOOC(this, kDefaults.CircleColor),
       mainWindow_(mainWindow) {
     setWindowTitle(QStringLiteral("Nastavení"));
-    SetOuterPosition(298, 97);
+    SetOuterPosition(kDefaults.SettingsWindowLeft, kDefaults.SettingsWindowTop);
     SetOuterSize(217, 411);
 
     Place(OK, 16, 353, 75, 25);
@@ -184,8 +180,7 @@ void TOkno2::FormActivate() {
     Ukazka.setFont(mainWindow_.font());
     Ukazka.SetFontColor(mainWindow_.FontColor());
     // Checking one button of a group clears the others.
-    (settings.GameMode == kTwoPlayers ? Dvai : (settings.GameMode == kComputerAlone ? Pci : Sami))
-        .setChecked(true);
+    GameKindButton(settings.GameMode).setChecked(true);
 }
 
 void TOkno2::OKClick() {
@@ -202,10 +197,12 @@ void TOkno2::OKClick() {
     settings.CircleColor = OOOC.GetColor();
     settings.Aggressiveness = ObtiznostS.Value();
     mainWindow_.Tahy.setVisible(ZTahy.isChecked());
-    settings.GameMode =
-        Dvai.isChecked() ? kTwoPlayers : (Pci.isChecked() ? kComputerAlone : kAgainstComputer);
-    settings.SettingsLocation =
-        NaC.isChecked() ? kDriveRoot : (AktAdr.isChecked() ? kCurrentDirectory : kNowhere);
+    settings.GameMode = Dvai.isChecked()  ? GameKind::kTwoPlayers
+                        : Pci.isChecked() ? GameKind::kComputerAlone
+                                          : GameKind::kAgainstComputer;
+    settings.SettingsLocation = NaC.isChecked()      ? StorageLocation::kDriveRoot
+                                : AktAdr.isChecked() ? StorageLocation::kCurrentDirectory
+                                                     : StorageLocation::kNowhere;
     // A field left with a number out of range is corrected when it loses the focus, which a
     // click on "OK" takes first; this keeps the board's invariants for any other way in.
     settings.BringIntoRange();
@@ -285,7 +282,7 @@ void TOkno2::ObtiznostSChange() {
 }
 
 void TOkno2::ShowAggressivenessText(int level) {
-    ObtiznostL.SetCaption(Text(AggressivenessTexts[static_cast<std::size_t>(level)]));
+    ObtiznostL.SetCaption(QString::fromUtf8(AggressivenessTexts[static_cast<std::size_t>(level)]));
 }
 
 bool TOkno2::ChooseColor(platform::ColorPanel& panel, platform::ColorDialog& dialog) {
@@ -340,9 +337,30 @@ void TOkno2::LayOutFirstTime() {
     SetClientSize(2 * Tip.x() + Tip.width(), Storno.y() + Storno.height() + 6);
 }
 
-void TOkno2::SelectStorage(SettingsLocation location) {
-    (location == kDriveRoot ? NaC : (location == kCurrentDirectory ? AktAdr : Nika))
-        .setChecked(true);
+void TOkno2::SelectStorage(StorageLocation location) {
+    switch (location) {
+        case StorageLocation::kDriveRoot:
+            NaC.setChecked(true);
+            return;
+        case StorageLocation::kCurrentDirectory:
+            AktAdr.setChecked(true);
+            return;
+        case StorageLocation::kNowhere:
+            break;
+    }
+    Nika.setChecked(true);
+}
+
+platform::RadioButton& TOkno2::GameKindButton(GameKind kind) {
+    switch (kind) {
+        case GameKind::kTwoPlayers:
+            return Dvai;
+        case GameKind::kComputerAlone:
+            return Pci;
+        case GameKind::kAgainstComputer:
+            break;
+    }
+    return Sami;
 }
 
 void TOkno2::SetStorageHint(const std::string& hint) {

@@ -75,8 +75,8 @@ int main(int argc, char* argv[]) {
     settings.BoardSize = std::stoi(argv[4]);
     settings.CellSize = std::stoi(argv[5]);
     const zeltrin::GameKind kind = std::string_view(argv[6]) == "two"
-                                       ? zeltrin::GameKind::TwoPlayers
-                                       : zeltrin::GameKind::AgainstComputer;
+                                       ? zeltrin::GameKind::kTwoPlayers
+                                       : zeltrin::GameKind::kAgainstComputer;
 
     zeltrin::platform::Bitmap bitmap(zeltrin::kBoardBitmapSize, zeltrin::kBoardBitmapSize);
     zeltrin::platform::Canvas canvas(bitmap);

@@ -251,7 +251,7 @@ TEST(NajdiTah, AggressivenessWeighsOwnChances) {
 
 // The rules a tournament game is played by: only exact fives win, and a game without a five
 // goes on until the board is full.
-constexpr GameRules kExactFivePlayOn{FiveRule::ExactlyFive, false};
+constexpr GameRules kExactFivePlayOn{FiveRule::kExactlyFive, false};
 
 // Circles placed well away from everything, two cells apart, to keep the turns.
 const std::vector<std::string_view> kFarCircles{"A19", "C19", "E19", "G19", "I19",
@@ -307,7 +307,7 @@ TEST(ExactFive, OnlyARunOfExactlyFiveWins) {
 }
 
 TEST(PlayOn, NoEarlyDrawTheGameEndsOnAFullBoard) {
-    for (const FiveRule five : {FiveRule::FiveOrMore, FiveRule::ExactlyFive}) {
+    for (const FiveRule five : {FiveRule::kFiveOrMore, FiveRule::kExactlyFive}) {
         RecordingListener listener;
         GameEngine engine(listener);
         engine.ResetTables(5, {five, false});
@@ -341,7 +341,7 @@ TEST(SetUp, DecidesOnlyOnceEveryStoneStands) {
         GameRules rules;
         bool over;
     };
-    const Case cases[] = {{{FiveRule::FiveOrMore, false}, true}, {kExactFivePlayOn, false}};
+    const Case cases[] = {{{FiveRule::kFiveOrMore, false}, true}, {kExactFivePlayOn, false}};
     for (const Case& c : cases) {
         RecordingListener listener;
         GameEngine engine(listener);

@@ -22,7 +22,7 @@ using zeltrin::test_support::WriteBytes;
 const GameRecord kWonGame{
     19,
     {{1, 1}, {1, 19}, {2, 1}, {3, 19}, {3, 1}, {5, 19}, {4, 1}, {7, 19}, {5, 1}},
-    GameResult::CrossWon};
+    GameResult::kCrossWon};
 
 TEST(GameFile, SavesAndOpensAGame) {
     TempFolder folder;

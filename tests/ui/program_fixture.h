@@ -62,7 +62,7 @@ class ProgramTest : public ::testing::Test {
     std::uint32_t BoardPixel(int x, int y) const { return okno1->Pole.GetBitmap()->Pixel(x, y); }
     // A new game of two players in which the crosses win with A1..E1 against circles on A2..D2.
     void WinWithCrossesInRowOne() {
-        okno1->GetSettings().GameMode = kTwoPlayers;
+        okno1->GetSettings().GameMode = GameKind::kTwoPlayers;
         okno1->NovaHraClick();
         for (int column = 1; column <= 5; ++column) {
             ClickCell(column, 1);

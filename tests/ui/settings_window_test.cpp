@@ -87,7 +87,7 @@ TEST_F(SettingsWindowTest, OkStartsANewGameWithTheNewSettings) {
     const Settings& settings = okno1->GetSettings();
     EXPECT_EQ(settings.BoardSize, 9);
     EXPECT_EQ(settings.CellSize, 20);
-    EXPECT_EQ(settings.GameMode, kTwoPlayers);
+    EXPECT_EQ(settings.GameMode, GameKind::kTwoPlayers);
     EXPECT_EQ(settings.CrossColor, Color(0xFF0000u));
     EXPECT_FALSE(okno2->isVisible());
     EXPECT_EQ(application.ActiveForm(), okno1.get());
@@ -127,7 +127,7 @@ TEST_F(SettingsWindowTest, StornoKeepsTheSettingsTheGameAndItsBlinking) {
 
     EXPECT_FALSE(okno2->isVisible());
     EXPECT_EQ(okno1->GetSettings().CrossColor, Color(255));
-    EXPECT_EQ(okno1->GetSettings().SettingsLocation, kNowhere);
+    EXPECT_EQ(okno1->GetSettings().SettingsLocation, StorageLocation::kNowhere);
     EXPECT_EQ(Moves(), moves);
     EXPECT_TRUE(okno1->Blikac.Enabled());
     EXPECT_FALSE(okno1->Byl3.isChecked()) << "the skip is used up";
@@ -136,7 +136,7 @@ TEST_F(SettingsWindowTest, StornoKeepsTheSettingsTheGameAndItsBlinking) {
     EXPECT_EQ(okno2->XXX.GetColor(), Color(255)) << "the old colour again";
     EXPECT_TRUE(okno2->NaC.isChecked()) << "a storage choice survives Storno";
     Click(okno2->OK);
-    EXPECT_EQ(okno1->GetSettings().SettingsLocation, kDriveRoot);
+    EXPECT_EQ(okno1->GetSettings().SettingsLocation, StorageLocation::kDriveRoot);
 }
 
 TEST_F(SettingsWindowTest, ChosenSettingsComeBackAtTheNextStart) {
@@ -167,8 +167,8 @@ TEST_F(SettingsWindowTest, ChosenSettingsComeBackAtTheNextStart) {
     EXPECT_EQ(loaded.CellSize, 22);
     EXPECT_EQ(loaded.CrossMargin, 3);
     EXPECT_EQ(loaded.Aggressiveness, 9);
-    EXPECT_EQ(loaded.GameMode, kComputerAlone);
-    EXPECT_EQ(loaded.SettingsLocation, kCurrentDirectory);
+    EXPECT_EQ(loaded.GameMode, GameKind::kComputerAlone);
+    EXPECT_EQ(loaded.SettingsLocation, StorageLocation::kCurrentDirectory);
     EXPECT_EQ(okno1->BackgroundColor(), Color(0x123456u));
     EXPECT_EQ(okno1->FontColor(), Color(0x00FFFFu));
     EXPECT_TRUE(okno1->Tahy.isHidden());

@@ -38,8 +38,22 @@ inline constexpr Side kNoSide = 0;
 inline constexpr Side kCross = 1;
 inline constexpr Side kCircle = 2;
 
-inline constexpr int kMinBoardSize = 5;
-inline constexpr int kMaxBoardSize = 26;
+// An inclusive range of whole numbers.
+struct IntRange {
+    int min;
+    int max;
+
+    constexpr int Clamp(int value) const { return value < min ? min : (value > max ? max : value); }
+    constexpr bool Contains(int value) const { return value >= min && value <= max; }
+};
+
+// Cells along each side of the square board: below 5 no five fits, and 26 is one column letter
+// "A".."Z" each. The tables are sized for the largest board.
+inline constexpr IntRange kBoardSizeRange{5, 26};
+inline constexpr int kMaxBoardSize = kBoardSizeRange.max;
+
+// How much the computer values its own chances against its opponent's (see NajdiTah).
+inline constexpr IntRange kAggressivenessRange{1, 16};
 
 struct BoardCell {
     int column = 0;  // 1 = leftmost, shown as "A"
@@ -49,19 +63,19 @@ struct BoardCell {
 
 // Which fives win and when a game without one ends.
 enum class FiveRule : std::uint8_t {
-    FiveOrMore,   // five or more in a row win
-    ExactlyFive,  // only exactly five win; six or more are no win, and the game goes on
+    kFiveOrMore,   // five or more in a row win
+    kExactlyFive,  // only exactly five win; six or more are no win, and the game goes on
 };
 
 struct GameRules {
-    FiveRule five = FiveRule::FiveOrMore;
+    FiveRule five = FiveRule::kFiveOrMore;
     // On, the game is drawn as soon as no window can be completed by anybody; off, it goes on
     // until a five stands or the board is full, as tournament managers expect.
     bool drawWhenNoFiveIsLeft = true;
 };
 
 // How a game stands.
-enum class GameResult : std::uint8_t { Open, CrossWon, CircleWon, Drawn };
+enum class GameResult : std::uint8_t { kOpen, kCrossWon, kCircleWon, kDrawn };
 
 // What a move does outside the tables: draw the stone, write the move list, blink the five; and
 // what taking a move back undoes of it. The main window implements it; tests record it.
@@ -252,7 +266,7 @@ class GameEngine {
     Side sideToMove_ = kNoSide;
     bool gameOver_ = false;
     std::int32_t liveLineCount_ = 0;
-    GameResult result_ = GameResult::Open;
+    GameResult result_ = GameResult::kOpen;
     // Whether the move list ends with a result line Tahni wrote (SetUp writes none).
     bool resultListed_ = false;
     // The stones up to here may have been placed by SetUp; every later one was played by Tahni.

@@ -8,9 +8,8 @@
 
 namespace zeltrin {
 
-// The board bitmap's edge: the largest board (26 cells) at the largest cell size (30 pixels)
-// plus its closing grid line.
-inline constexpr int kBoardBitmapSize = 26 * 30 + 1;
+// The board bitmap's edge: the largest board at the largest cell size plus its closing grid line.
+inline constexpr int kBoardBitmapSize = kBoardSizeRange.max * kCellSizeRange.max + 1;
 
 // Everything drawn on the board: the empty board, the marks, and the blinking of the winning
 // five. Drawing is incremental: each call paints only its own pixels over whatever the bitmap

@@ -33,6 +33,12 @@ class TOkno2;
 class TOkno1 final : public platform::Form, private MoveListener {
   public:
     static constexpr int kBlinkIntervalMs = 200;
+    // Where the board image stands in the client area, and how far the coordinate labels keep
+    // from it: the column letters above its top edge, the row numbers left of its left edge.
+    static constexpr int BoardLeft = 24;
+    static constexpr int BoardTop = 20;
+    static constexpr int ColumnLabelGap = 3;
+    static constexpr int RowLabelGap = 5;
     // The one-time greeting over the first empty board.
     static constexpr std::string_view kNoticeTitle = "Information";
     static constexpr std::string_view kNoticeText =

@@ -21,8 +21,8 @@ namespace zeltrin {
 
 class TOkno1;
 
-// What the aggressiveness levels 1..16 mean to the player (entry 0 is unused).
-inline constexpr std::array<std::string_view, 17> AggressivenessTexts{
+// What each aggressiveness level means to the player (entry 0 is unused).
+inline constexpr std::array<std::string_view, kAggressivenessRange.max + 1> AggressivenessTexts{
     "",
     "stoprocentní obrana",
     "velice silná obrana",
@@ -77,7 +77,7 @@ class TOkno2 final : public platform::Form {
 
     // What the main window does to this one while it loads and saves the settings.
     void LayOutFirstTime();
-    void SelectStorage(SettingsLocation location);
+    void SelectStorage(StorageLocation location);
     void SetStorageHint(const std::string& hint);
 
     // The controls, as the window was designed, parents before their children.
@@ -128,6 +128,8 @@ class TOkno2 final : public platform::Form {
     // The panel takes the colour its dialog confirmed; false when the player cancelled.
     static bool ChooseColor(platform::ColorPanel& panel, platform::ColorDialog& dialog);
     void ShowAggressivenessText(int level);
+    // The radio button of a kind of game; checking it clears the other two.
+    platform::RadioButton& GameKindButton(GameKind kind);
     // Starts drawing a preview: a cell of the preview size, framed in the grid colour.
     platform::Canvas& BeginPreview(platform::Image& image);
 
