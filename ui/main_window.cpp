@@ -222,7 +222,7 @@ void TOkno1::KonecClick() {
 }
 
 void TOkno1::BlikacTimer() {
-    drawing_->BlikacTimer(engine_);
+    drawing_->BlinkTick(engine_);
 }
 
 void TOkno1::Oznac(int column, int row, Side side) {
@@ -252,9 +252,7 @@ void TOkno1::RemoveMoveLines(int count) {
 void TOkno1::StopBlinking() {
     Blikac.SetEnabled(false);
     // A tick may have left the five cleared; the stones stay on the board.
-    for (int i = 1; i <= 5; ++i) {
-        drawing_->Oznac(engine_.WinCols(i), engine_.WinRows(i), engine_.WinSide());
-    }
+    drawing_->DrawWinningFive(engine_);
 }
 
 }  // namespace zeltrin

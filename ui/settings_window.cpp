@@ -170,9 +170,7 @@ void TOkno2::FormActivate() {
     VelPo.SetValue(settings.CellSize);
     if (VelPo.Text() == largestCell) {
         // No change ran the previews' handler: draw them with the colours just loaded.
-        Pola();
-        Kris();
-        Kola();
+        DrawPreviews();
     }
     ZTahy.setChecked(!mainWindow_.Tahy.isHidden());
     ObtiznostS.SetValue(settings.Aggressiveness);
@@ -233,24 +231,24 @@ void TOkno2::Pola() {
     canvas.LineTo(s, s / 2);
 }
 
-// Cross and circle are drawn as on the board, in a cell whose frame lines lie at 0 and s - 1.
+// Cross and circle are drawn as on the board, in a cell whose frame lines lie at 0 and s - 1:
+// the preview shows both frame lines of a cell of s - 1 pixels within its s.
 void TOkno2::Kris() {
     platform::Canvas& canvas = BeginPreview(Krize);
-    const int s = VelPo.Value();
-    const int m = VelKr.Value();
     canvas.SetPenColor(XXXC.GetColor());
-    canvas.MoveTo(m + 1, m + 1);
-    canvas.LineTo(s - m - 1, s - m - 1);
-    canvas.MoveTo(s - m - 2, m + 1);
-    canvas.LineTo(m, s - m - 1);
+    DrawCross(canvas, 0, 0, VelPo.Value() - 1, VelKr.Value());
 }
 
 void TOkno2::Kola() {
     platform::Canvas& canvas = BeginPreview(Koloa);
-    const int s = VelPo.Value();
-    const int k = VelKo.Value();
     canvas.SetPenColor(OOOC.GetColor());
-    canvas.Ellipse(k + 1, k + 1, s - k - 1, s - k - 1);
+    DrawCircle(canvas, 0, 0, VelPo.Value() - 1, VelKo.Value());
+}
+
+void TOkno2::DrawPreviews() {
+    Pola();
+    Kris();
+    Kola();
 }
 
 void TOkno2::VelPoChange() {
@@ -258,9 +256,7 @@ void TOkno2::VelPoChange() {
     for (platform::Image* preview : {&Policko, &Krize, &Koloa}) {
         preview->resize(s, s);
     }
-    Pola();
-    Kris();
-    Kola();
+    DrawPreviews();
 }
 
 void TOkno2::VelKrChange() {
@@ -307,17 +303,13 @@ void TOkno2::TextyClick() {
 
 void TOkno2::PolPoClick() {
     if (ChooseColor(PolPo, PolPoC)) {
-        Pola();
-        Kris();
-        Kola();
+        DrawPreviews();
     }
 }
 
 void TOkno2::PolCaClick() {
     if (ChooseColor(PolCa, PolCaC)) {
-        Pola();
-        Kris();
-        Kola();
+        DrawPreviews();
     }
 }
 

@@ -295,14 +295,14 @@ class BlinkTest : public BoardDrawingTest {
 TEST_F(BlinkTest, FirstWinWaitsOneTickThenClearsAndRedrawsInTurn) {
     PlayWinningGame();
 
-    drawing.BlikacTimer(engine);
+    drawing.BlinkTick(engine);
     ExpectBoard(won, "no change on the very first tick");
     EXPECT_EQ(drawing.BlinkPhase(), 1);
-    drawing.BlikacTimer(engine);
+    drawing.BlinkTick(engine);
     ExpectBoard(loserOnly, "the five cleared");
-    drawing.BlikacTimer(engine);
+    drawing.BlinkTick(engine);
     ExpectBoard(won, "the five drawn again");
-    drawing.BlikacTimer(engine);
+    drawing.BlinkTick(engine);
     ExpectBoard(loserOnly, "the five cleared again");
 }
 
@@ -317,13 +317,13 @@ TEST_F(BlinkTest, LaterWinContinuesThePhase) {
         BoardDrawing fresh(canvas, settings);
         PlayWinningGame();
         for (int tick = 0; tick < c.earlierTicks; ++tick) {
-            fresh.BlikacTimer(engine);
+            fresh.BlinkTick(engine);
         }
 
         PlayWinningGame();
-        fresh.BlikacTimer(engine);
+        fresh.BlinkTick(engine);
         ExpectBoard(c.firstTickClears ? loserOnly : won, "the first tick of the new blinking");
-        fresh.BlikacTimer(engine);
+        fresh.BlinkTick(engine);
         ExpectBoard(c.firstTickClears ? won : loserOnly, "the second tick");
     }
 }

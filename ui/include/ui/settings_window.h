@@ -58,10 +58,11 @@ class TOkno2 final : public platform::Form {
     void OKClick();
     void StornoClick();
 
-    // The previews of a cell, a cross and a circle.
+    // The previews of a cell, a cross and a circle, and all three at once.
     void Pola();
     void Kris();
     void Kola();
+    void DrawPreviews();
 
     void VelPoChange();
     void VelKrChange();
