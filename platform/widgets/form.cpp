@@ -239,12 +239,7 @@ void Form::ScheduleScrollRangeUpdate() {
 void Form::UpdateScrollRange() {
     // The client widget is exactly as large as its controls reach; the scroll area shows scroll
     // bars where it is larger than the visible part, and the window's own background elsewhere.
-    QRect extent;
-    for (const QWidget* control : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!control->isHidden()) {
-            extent |= control->geometry();
-        }
-    }
+    const QRect extent = client_->childrenRect();
     client_->resize(std::max(extent.right() + 1, 0), std::max(extent.bottom() + 1, 0));
 }
 
