@@ -9,17 +9,20 @@ namespace zeltrin {
 
 namespace {
 
-// Where the buttons and the move list stand as designed; only their left follows the board.
+// The column right of the board: the three buttons 32 pixels apart from the top, the move list
+// below them. Every new game moves the column to 15 pixels past the board's right edge. Before
+// the first one it stands at 376, and the first layout sizes the window by it: 376 + 73 + 10 =
+// 459 pixels of client width, the default 466-pixel frame.
 constexpr int kNovaHraTop = 8;
 constexpr int kNastavTop = 40;
 constexpr int kKonecTop = 72;
 constexpr int kTahyTop = 102;
-constexpr int kDesignColumnLeft = 376;
+constexpr int kColumnLeftBeforeLayout = 376;
 // The move list ends level with the bottom of a default board (19 cells of 18 pixels).
 constexpr int kMoveListBottom = 342;
 
 // The smallest outer frame a desktop shows with a title bar and something inside. A stored size
-// below it (a damaged file's zeros) would leave no window to see: the window takes its designed
+// below it (a damaged file's zeros) would leave no window to see: the window takes its default
 // size instead. Anything a player could have made is larger.
 constexpr int kSmallestWindowSide = 40;
 
@@ -45,10 +48,10 @@ TOkno1::TOkno1(platform::Application& application, platform::DriveMapping drives
     SetOuterSize(defaults.MainWindowWidth, defaults.MainWindowHeight);
 
     Pole.setGeometry(1, 0, 105, 105);
-    NovaHra.setGeometry(kDesignColumnLeft, kNovaHraTop, 75, 25);
-    Konec.setGeometry(kDesignColumnLeft, kKonecTop, 75, 25);
-    Tahy.setGeometry(kDesignColumnLeft, kTahyTop, 73, 260);
-    Nastav.setGeometry(kDesignColumnLeft, kNastavTop, 75, 25);
+    NovaHra.setGeometry(kColumnLeftBeforeLayout, kNovaHraTop, 75, 25);
+    Konec.setGeometry(kColumnLeftBeforeLayout, kKonecTop, 75, 25);
+    Tahy.setGeometry(kColumnLeftBeforeLayout, kTahyTop, 73, 260);
+    Nastav.setGeometry(kColumnLeftBeforeLayout, kNastavTop, 75, 25);
     for (QCheckBox* flag : {&Byl, &Byl2, &Byl3}) {
         flag->setGeometry(88, 8, 17, 17);
         flag->hide();
@@ -175,7 +178,7 @@ void TOkno1::CaptureWindowSettings() {
 }
 
 void TOkno1::ApplyWindowSettings() {
-    const Settings designed;
+    const Settings defaults;
     const auto shown = [](std::int32_t width, std::int32_t height) {
         return width >= kSmallestWindowSide && height >= kSmallestWindowSide;
     };
@@ -184,7 +187,7 @@ void TOkno1::ApplyWindowSettings() {
     if (shown(settings_.MainWindowWidth, settings_.MainWindowHeight)) {
         SetOuterSize(settings_.MainWindowWidth, settings_.MainWindowHeight);
     } else {
-        SetOuterSize(designed.MainWindowWidth, designed.MainWindowHeight);
+        SetOuterSize(defaults.MainWindowWidth, defaults.MainWindowHeight);
     }
     SetOuterPosition(settings_.MainWindowLeft, settings_.MainWindowTop);
     // The settings window is stored by its inside, which needs room for no title bar.
@@ -192,8 +195,8 @@ void TOkno1::ApplyWindowSettings() {
         settingsWindow_->SetClientSize(settings_.SettingsWindowClientWidth,
                                        settings_.SettingsWindowClientHeight);
     } else {
-        settingsWindow_->SetClientSize(designed.SettingsWindowClientWidth,
-                                       designed.SettingsWindowClientHeight);
+        settingsWindow_->SetClientSize(defaults.SettingsWindowClientWidth,
+                                       defaults.SettingsWindowClientHeight);
     }
     settingsWindow_->SetOuterPosition(settings_.SettingsWindowLeft, settings_.SettingsWindowTop);
     Tahy.setVisible(settings_.MoveListVisible);

@@ -113,7 +113,9 @@ TOkno2::TOkno2(TOkno1& mainWindow)
     ZTahy.setChecked(true);
     Nika.setChecked(true);
 
-    // The keyboard order, parent by parent as designed.
+    // The keyboard order: "OK" and "Storno", then group by group from the top (aggressiveness,
+    // the cross's, circle's and cell's sizes, the board size, the kind of game, the storage), as
+    // the controls were made.
     QWidget* const tabOrder[] = {&OK,    &Storno, &ObtiznostT, &ObtiznostS, &VelKr,
                                  &VelKo, &VelPo,  &Poli,       &Sami,       &Dvai,
                                  &Pci,   &ZTahy,  &NaC,        &AktAdr,     &Nika};

@@ -16,7 +16,18 @@ namespace zeltrin {
 // (4, 20, 100, 500 for one to four stones; an empty or a complete window is worth 0).
 //
 // Every cell keeps, for each side, the sum of the worth of all windows through it: CellScores.
-// That is what a stone there would build on for that side. A move touches only the at most
+// That is what a stone there would build on for that side.
+//
+// Why 4, 20, 100, 500, each five times the one before: a cell lies in at most five windows of
+// each direction, twenty in all, and one more stone in a window must outweigh whatever a cell
+// can gather from windows with fewer stones, so that the computer builds and blocks rows rather
+// than scattering stones. Twenty windows of one stone each give 20 x 4 = 80, less than one
+// window of three (100); twenty windows of two give 20 x 20 = 400, less than one of four (500).
+// A worked example: crosses on J10, K10 and L10, nothing else near. The empty M10 lies in five
+// windows of row 10: I..M and J..N hold all three crosses (100 each), K..O two (20), L..P one
+// (4), M..Q none (0, like every window of its other directions): 224 for the crosses. I10 gets
+// the same, H10 and N10 get 124, and no cell away from the row comes near, so the circle, to
+// move, blocks the three at one of its ends. A move touches only the at most
 // twenty windows through its cell, and each of those only changes the scores of its own five
 // cells, so a move costs at most 20 count updates and 100 score corrections whatever the board
 // size, and the computer's choice is a single pass over the cells with no look-ahead.

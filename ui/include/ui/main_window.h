@@ -71,7 +71,8 @@ class TOkno1 final : public platform::Form, private MoveListener {
     platform::Label& ColumnLabel(int column) { return *columnLabels_[column - 1]; }
     platform::Label& RowLabel(int row) { return *rowLabels_[row - 1]; }
 
-    // The controls, as the window was designed.
+    // The controls, by the names the game has always given them (ui/README.md says what each
+    // one is).
     platform::Image Pole;
     platform::Button NovaHra;
     platform::Button Konec;

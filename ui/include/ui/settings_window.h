@@ -81,7 +81,8 @@ class TOkno2 final : public platform::Form {
     void SelectStorage(StorageLocation location);
     void SetStorageHint(const std::string& hint);
 
-    // The controls, as the window was designed, parents before their children.
+    // The controls, by the names the game has always given them (ui/README.md says what each
+    // one is). A group box comes before the controls inside it, which it must outlive.
     platform::Button OK;
     platform::Button Storno;
     platform::GroupBox Utocivost;
