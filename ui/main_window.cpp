@@ -3,7 +3,6 @@
 #include <QString>
 
 #include "settings/settings_file.h"
-#include "ui/settings_window.h"
 
 namespace zeltrin {
 
@@ -77,11 +76,10 @@ TOkno1::TOkno1(platform::Application& application, platform::DriveMapping drives
 
 TOkno1::~TOkno1() = default;
 
-void TOkno1::AttachSettingsWindow(TOkno2& settingsWindow) {
+void TOkno1::AttachSettingsWindow(SettingsWindow& settingsWindow) {
     settingsWindow_ = &settingsWindow;
     // "C:\ZELTRIN.INI" is a file of this system's own somewhere else; its hint says where.
-    settingsWindow_->NaC.setToolTip(
-        QString::fromStdString(drives_.FullPathName(kDriveRootSettingsName)));
+    settingsWindow_->SetDriveRootHint(drives_.FullPathName(kDriveRootSettingsName));
 }
 
 void TOkno1::FormActivate() {
@@ -169,11 +167,11 @@ void TOkno1::CaptureWindowSettings() {
     settings_.MainWindowTop = outer.top();
     settings_.MainWindowHeight = outer.height();
     settings_.MainWindowWidth = outer.width();
-    const QRect settingsOuter = settingsWindow_->OuterBounds();
+    const QRect settingsOuter = settingsWindow_->Window().OuterBounds();
     settings_.SettingsWindowLeft = settingsOuter.left();
     settings_.SettingsWindowTop = settingsOuter.top();
-    settings_.SettingsWindowClientHeight = settingsWindow_->ClientHeight();
-    settings_.SettingsWindowClientWidth = settingsWindow_->ClientWidth();
+    settings_.SettingsWindowClientHeight = settingsWindow_->Window().ClientHeight();
+    settings_.SettingsWindowClientWidth = settingsWindow_->Window().ClientWidth();
     settings_.MoveListVisible = !Tahy.isHidden();
 }
 
@@ -192,13 +190,14 @@ void TOkno1::ApplyWindowSettings() {
     SetOuterPosition(settings_.MainWindowLeft, settings_.MainWindowTop);
     // The settings window is stored by its inside, which needs room for no title bar.
     if (settings_.SettingsWindowClientWidth > 0 && settings_.SettingsWindowClientHeight > 0) {
-        settingsWindow_->SetClientSize(settings_.SettingsWindowClientWidth,
-                                       settings_.SettingsWindowClientHeight);
+        settingsWindow_->Window().SetClientSize(settings_.SettingsWindowClientWidth,
+                                                settings_.SettingsWindowClientHeight);
     } else {
-        settingsWindow_->SetClientSize(defaults.SettingsWindowClientWidth,
-                                       defaults.SettingsWindowClientHeight);
+        settingsWindow_->Window().SetClientSize(defaults.SettingsWindowClientWidth,
+                                                defaults.SettingsWindowClientHeight);
     }
-    settingsWindow_->SetOuterPosition(settings_.SettingsWindowLeft, settings_.SettingsWindowTop);
+    settingsWindow_->Window().SetOuterPosition(settings_.SettingsWindowLeft,
+                                               settings_.SettingsWindowTop);
     Tahy.setVisible(settings_.MoveListVisible);
 }
 
@@ -215,7 +214,7 @@ void TOkno1::NovaHraClick() {
 
 void TOkno1::NastavClick() {
     settingsWindow_->SetStorageHint(CurrentDirectoryHint(drives_));
-    settingsWindow_->Show();
+    settingsWindow_->Window().Show();
 }
 
 void TOkno1::KonecClick() {

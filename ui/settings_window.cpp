@@ -1,7 +1,5 @@
 #include "ui/settings_window.h"
 
-#include "ui/main_window.h"
-
 namespace zeltrin {
 
 namespace {
@@ -355,6 +353,10 @@ platform::RadioButton& TOkno2::GameKindButton(GameKind kind) {
             break;
     }
     return Sami;
+}
+
+void TOkno2::SetDriveRootHint(const std::string& hint) {
+    NaC.setToolTip(QString::fromStdString(hint));
 }
 
 void TOkno2::SetStorageHint(const std::string& hint) {

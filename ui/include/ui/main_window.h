@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/game_control.h"
@@ -20,7 +21,20 @@
 
 namespace zeltrin {
 
-class TOkno2;
+// The settings window as the main window sees it: the window itself, its first layout, and the
+// storage choice with its hints. TOkno2 is the one; the main window needs nothing else of it.
+class SettingsWindow {
+  public:
+    virtual platform::Form& Window() = 0;
+    virtual void LayOutFirstTime() = 0;
+    virtual void SelectStorage(StorageLocation location) = 0;
+    // The full paths the storage choices "C:\ZELTRIN.INI" and the current directory stand for.
+    virtual void SetDriveRootHint(const std::string& hint) = 0;
+    virtual void SetStorageHint(const std::string& hint) = 0;
+
+  protected:
+    ~SettingsWindow() = default;
+};
 
 // The main window: the board with its coordinate labels, the buttons "Nová Hra", "Nastavení"
 // and "Konec", and the move list. It owns the game and the settings for the whole run.
@@ -49,7 +63,7 @@ class TOkno1 final : public platform::Form, private MoveListener {
 
     // The settings window, created right after this one. Must be called before the window is
     // first shown; the settings window must live as long as this one.
-    void AttachSettingsWindow(TOkno2& settingsWindow);
+    void AttachSettingsWindow(SettingsWindow& settingsWindow);
 
     // The new-game routine, run at every activation and by "Nová Hra".
     void FormActivate();
@@ -101,7 +115,7 @@ class TOkno1 final : public platform::Form, private MoveListener {
     void ApplyWindowSettings();
 
     platform::DriveMapping drives_;
-    TOkno2* settingsWindow_ = nullptr;
+    SettingsWindow* settingsWindow_ = nullptr;
     std::array<std::unique_ptr<platform::Label>, kMaxBoardSize> columnLabels_;
     std::array<std::unique_ptr<platform::Label>, kMaxBoardSize> rowLabels_;
 

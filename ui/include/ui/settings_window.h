@@ -16,10 +16,9 @@
 #include "platform/widgets/spin_edit.h"
 #include "platform/widgets/track_bar.h"
 #include "settings/settings.h"
+#include "ui/main_window.h"
 
 namespace zeltrin {
-
-class TOkno1;
 
 // What each aggressiveness level means to the player (entry 0 is unused).
 inline constexpr std::array<std::string_view, kAggressivenessRange.max + 1> AggressivenessTexts{
@@ -48,7 +47,7 @@ inline constexpr std::array<std::string_view, kAggressivenessRange.max + 1> Aggr
 // settings, "OK" copies them back and lets the main window start a new game, "Storno" changes
 // nothing and lets the main window keep its game. The storage choice is the exception:
 // activation leaves it as the player or the settings file last set it.
-class TOkno2 final : public platform::Form {
+class TOkno2 final : public platform::Form, public SettingsWindow {
   public:
     // Registers itself with the main window, which must outlive it.
     explicit TOkno2(TOkno1& mainWindow);
@@ -77,9 +76,11 @@ class TOkno2 final : public platform::Form {
     void OOOClick();
 
     // What the main window does to this one while it loads and saves the settings.
-    void LayOutFirstTime();
-    void SelectStorage(StorageLocation location);
-    void SetStorageHint(const std::string& hint);
+    platform::Form& Window() override { return *this; }
+    void LayOutFirstTime() override;
+    void SelectStorage(StorageLocation location) override;
+    void SetDriveRootHint(const std::string& hint) override;
+    void SetStorageHint(const std::string& hint) override;
 
     // The controls, by the names the game has always given them (ui/README.md says what each
     // one is). A group box comes before the controls inside it, which it must outlive.
