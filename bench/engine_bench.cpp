@@ -100,15 +100,9 @@ BENCHMARK(BM_Choice<NaiveChoice>)
     ->Args({26, 1});
 
 // Counts the stones played, at the cost of the window-less listener.
-class StoneCounter final : public MoveListener {
+class StoneCounter final : public SilentListener {
   public:
     void Oznac(int, int, Side) override { ++stones; }
-    void AppendMoveLine(std::string_view) override {}
-    void ClearMoveList() override {}
-    void StartBlinking() override {}
-    void EraseStone(int, int) override {}
-    void RemoveMoveLines(int) override {}
-    void StopBlinking() override {}
 
     std::int64_t stones = 0;
 };

@@ -4,21 +4,15 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <sstream>
 #include <string>
 
 #include "brain/brain_session.h"
 #include "brain/command_text.h"
 #include "brain/line_reader.h"
+#include "fuzz_check.h"
 
 namespace {
-
-void Check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
 
 bool IsPrintable(const std::string& text) {
     for (const char c : text) {

@@ -242,16 +242,11 @@ TEST_F(BoardDrawingTest, ClearingMarkedCellsRestoresTheEmptyBoard) {
 // --- blinking --------------------------------------------------------------------------------
 
 // Draws every stone the engine plays, as the main window does.
-class DrawingListener final : public MoveListener {
+class DrawingListener final : public SilentListener {
   public:
     explicit DrawingListener(BoardDrawing& drawing) : drawing_(drawing) {}
     void Oznac(int column, int row, Side side) override { drawing_.Oznac(column, row, side); }
-    void AppendMoveLine(std::string_view) override {}
-    void ClearMoveList() override {}
-    void StartBlinking() override {}
     void EraseStone(int column, int row) override { drawing_.Vycisti(column, row); }
-    void RemoveMoveLines(int) override {}
-    void StopBlinking() override {}
 
   private:
     BoardDrawing& drawing_;

@@ -109,8 +109,9 @@ class MoveListener {
     ~MoveListener() = default;
 };
 
-// A listener that ignores everything, for players without a window.
-class SilentListener final : public MoveListener {
+// A listener that ignores everything, for players without a window; a listener that hears only
+// some of it derives from this one.
+class SilentListener : public MoveListener {
   public:
     void Oznac(int, int, Side) override {}
     void AppendMoveLine(std::string_view) override {}
