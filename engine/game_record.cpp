@@ -265,9 +265,12 @@ class SgfReader {
         if (hasSize_) {
             record.boardSize = SquareSize(size_);
             if (!kBoardSizeRange.Contains(record.boardSize)) {
+                const std::string smallest = std::to_string(kBoardSizeRange.min);
+                const std::string largest = std::to_string(kBoardSizeRange.max);
                 Fail(RecordProblem::kBoardSize, "Záznam hry má desku SZ[" + Shown(size_) +
-                                                    "]; hra umí jen čtvercové desky od 5 × 5 "
-                                                    "do 26 × 26");
+                                                    "]; hra umí jen čtvercové desky od " +
+                                                    smallest + " × " + smallest + " do " + largest +
+                                                    " × " + largest);
             }
         }
         if (setUpStones_) {
