@@ -7,7 +7,7 @@
 
 namespace zeltrin {
 
-// The kind of game: who plays which side. The settings hold it and the settings file names it.
+// The kind of game: who plays which side.
 enum class GameKind : std::uint8_t {
     kAgainstComputer,  // the person has the crosses, the computer answers every press
     kTwoPlayers,       // each press plays the side to move
