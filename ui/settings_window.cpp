@@ -178,7 +178,10 @@ void TOkno2::FormActivate() {
     Ukazka.setFont(mainWindow_.font());
     Ukazka.SetFontColor(mainWindow_.FontColor());
     // Checking one button of a group clears the others.
-    GameKindButton(settings.GameMode).setChecked(true);
+    (settings.GameMode == GameKind::kTwoPlayers      ? Dvai
+     : settings.GameMode == GameKind::kComputerAlone ? Pci
+                                                     : Sami)
+        .setChecked(true);
 }
 
 void TOkno2::OKClick() {
@@ -330,29 +333,10 @@ void TOkno2::LayOutFirstTime() {
 }
 
 void TOkno2::SelectStorage(StorageLocation location) {
-    switch (location) {
-        case StorageLocation::kDriveRoot:
-            NaC.setChecked(true);
-            return;
-        case StorageLocation::kCurrentDirectory:
-            AktAdr.setChecked(true);
-            return;
-        case StorageLocation::kNowhere:
-            break;
-    }
-    Nika.setChecked(true);
-}
-
-platform::RadioButton& TOkno2::GameKindButton(GameKind kind) {
-    switch (kind) {
-        case GameKind::kTwoPlayers:
-            return Dvai;
-        case GameKind::kComputerAlone:
-            return Pci;
-        case GameKind::kAgainstComputer:
-            break;
-    }
-    return Sami;
+    (location == StorageLocation::kDriveRoot          ? NaC
+     : location == StorageLocation::kCurrentDirectory ? AktAdr
+                                                      : Nika)
+        .setChecked(true);
 }
 
 void TOkno2::SetDriveRootHint(const std::string& hint) {

@@ -131,8 +131,6 @@ class TOkno2 final : public platform::Form, public SettingsWindow {
     // The panel takes the colour its dialog confirmed; false when the player cancelled.
     static bool ChooseColor(platform::ColorPanel& panel, platform::ColorDialog& dialog);
     void ShowAggressivenessText(int level);
-    // The radio button of a kind of game; checking it clears the other two.
-    platform::RadioButton& GameKindButton(GameKind kind);
     // Starts drawing a preview: a cell of the preview size, framed in the grid colour.
     platform::Canvas& BeginPreview(platform::Image& image);
 
