@@ -7,10 +7,10 @@
 
 #include "app_icon.h"
 #include "command_line.h"
-#include "platform/application.h"
-#include "platform/dialogs.h"
 #include "platform/drive_mapping.h"
-#include "platform/font_preload.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/dialogs.h"
+#include "platform/widgets/font_preload.h"
 #include "ui/main_window.h"
 #include "ui/settings_window.h"
 

@@ -13,12 +13,14 @@
 #include "engine/game_record.h"
 #include "engine/record_replay.h"
 #include "naive_chooser.h"
+#include "settings/settings.h"
 
 namespace zeltrin {
 namespace {
 
 constexpr std::uint32_t kPositionSeed = 1;
-constexpr int kAggressiveness = 4;
+// The game as a new player meets it.
+constexpr int kAggressiveness = Settings{}.Aggressiveness;
 
 // Tahni per move: a half-full game replayed from an empty board again and again. The reset
 // before each replay is timed too, amortised over the moves; BM_ResetTables gives its share.
@@ -98,15 +100,9 @@ BENCHMARK(BM_Choice<NaiveChoice>)
     ->Args({26, 1});
 
 // Counts the stones played, at the cost of the window-less listener.
-class StoneCounter final : public MoveListener {
+class StoneCounter final : public SilentListener {
   public:
     void Oznac(int, int, Side) override { ++stones; }
-    void AppendMoveLine(std::string_view) override {}
-    void ClearMoveList() override {}
-    void StartBlinking() override {}
-    void EraseStone(int, int) override {}
-    void RemoveMoveLines(int) override {}
-    void StopBlinking() override {}
 
     std::int64_t stones = 0;
 };
@@ -132,7 +128,7 @@ BENCHMARK(BM_ComputerAloneGame)->Arg(19)->Arg(26)->Unit(benchmark::kMicrosecond)
 void BM_OpenRecord(benchmark::State& state) {
     std::vector<BoardCell> moves = HalfFullGame(kMaxBoardSize, kPositionSeed);
     moves.resize(300);
-    const std::string text = WriteGameRecord({kMaxBoardSize, moves, GameResult::Open},
+    const std::string text = WriteGameRecord({kMaxBoardSize, moves, GameResult::kOpen},
                                              {"2024-06-11", "Zeltrin", "1.0.0"});
     SilentListener listener;
     GameEngine engine(listener);

@@ -59,7 +59,7 @@ BoardCell NaiveChoice(GameEngine& engine, int aggressiveness) {
     BoardCell choice{centre, centre};
     std::int32_t best = engine.Cells(centre, centre) == kNoSide ? 4 : -2147483647;
     const Side own = engine.SideToMove();
-    const std::int32_t ownWeight = std::clamp(aggressiveness, 1, 16) + 16;
+    const std::int32_t ownWeight = kAggressivenessRange.Clamp(aggressiveness) + 16;
     for (int column = 1; column <= n; ++column) {
         for (int row = 1; row <= n; ++row) {
             if (engine.Cells(column, row) != kNoSide) {

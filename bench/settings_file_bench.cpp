@@ -57,7 +57,7 @@ void BM_LoadWrittenFile(benchmark::State& state) {
     ScratchFolder folder;
     const platform::DriveMapping drives(folder.Path() / "config", folder.Path());
     Settings saved;
-    saved.SettingsLocation = kCurrentDirectory;
+    saved.SettingsLocation = StorageLocation::kCurrentDirectory;
     SaveSettings(saved, drives);
     LoadOnce(state, drives);
 }

@@ -11,9 +11,9 @@
 #include <memory>
 #include <optional>
 
-#include "platform/application.h"
-#include "platform/dialogs.h"
 #include "platform/drive_mapping.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/dialogs.h"
 #include "ui/main_window.h"
 #include "ui/settings_window.h"
 
@@ -77,7 +77,7 @@ class Program {
 
 // A game of the computer alone on the default board; it ends in a win.
 void PlayUntilWon(TOkno1& main) {
-    main.GetSettings().GameMode = kComputerAlone;
+    main.GetSettings().GameMode = GameKind::kComputerAlone;
     do {
         main.NovaHraClick();
     } while (!main.Blikac.Enabled());
@@ -113,7 +113,7 @@ BENCHMARK(BM_NewGame)->Unit(benchmark::kMicrosecond);
 void BM_ComputerAloneGameOnScreen(benchmark::State& state) {
     Program program;
     TOkno1& main = program.Main();
-    main.GetSettings().GameMode = kComputerAlone;
+    main.GetSettings().GameMode = GameKind::kComputerAlone;
     main.GetSettings().BoardSize = static_cast<int>(state.range(0));
     for (auto _ : state) {
         main.NovaHraClick();

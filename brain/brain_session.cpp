@@ -215,11 +215,7 @@ std::string BrainSession::Start(std::string_view args) {
     if (!ParseNumbers(args, std::span(&size, 1))) {
         return Error("START needs the board size, a whole number");
     }
-    if (size < kMinBoardSize || size > kMaxBoardSize) {
-        return Error("the board size must be 5 to 26");
-    }
-    NewGame(size);
-    return "OK";
+    return StartOnBoard(size);
 }
 
 std::string BrainSession::RectStart(std::string_view args) {
@@ -230,10 +226,15 @@ std::string BrainSession::RectStart(std::string_view args) {
     if (size[0] != size[1]) {
         return Error("only square boards are supported");
     }
-    if (size[0] < kMinBoardSize || size[0] > kMaxBoardSize) {
-        return Error("the board size must be 5 to 26");
+    return StartOnBoard(size[0]);
+}
+
+std::string BrainSession::StartOnBoard(int boardSize) {
+    if (!kBoardSizeRange.Contains(boardSize)) {
+        return Error("the board size must be " + std::to_string(kBoardSizeRange.min) + " to " +
+                     std::to_string(kBoardSizeRange.max));
     }
-    NewGame(size[0]);
+    NewGame(boardSize);
     return "OK";
 }
 
@@ -302,7 +303,7 @@ std::vector<std::string> BrainSession::Info(std::string_view args) {
         return {};
     }
     if (EqualsIgnoreCase(key, "aggressiveness")) {
-        aggressiveness_ = std::clamp(number, 1, 16);
+        aggressiveness_ = kAggressivenessRange.Clamp(number);
     } else if (EqualsIgnoreCase(key, "rule") && number >= 0) {
         return SetRule(number);
     }
@@ -312,7 +313,7 @@ std::vector<std::string> BrainSession::Info(std::string_view args) {
 
 std::vector<std::string> BrainSession::SetRule(int rule) {
     const FiveRule five =
-        (rule & kExactFiveRule) != 0 ? FiveRule::ExactlyFive : FiveRule::FiveOrMore;
+        (rule & kExactFiveRule) != 0 ? FiveRule::kExactlyFive : FiveRule::kFiveOrMore;
     std::vector<std::string> replies;
     // Managers repeat INFO rule before every game; the notice is worth reading once.
     if (const std::string unplayed = UnplayedRules(rule);
@@ -320,8 +321,8 @@ std::vector<std::string> BrainSession::SetRule(int rule) {
         reportedRule_ = rule;
         replies.push_back("MESSAGE rule " + std::to_string(rule) + " (" + unplayed +
                           ") is played as " +
-                          (five == FiveRule::ExactlyFive ? "exact five: only exactly five win"
-                                                         : "free style: five or more win"));
+                          (five == FiveRule::kExactlyFive ? "exact five: only exactly five win"
+                                                          : "free style: five or more win"));
     }
     if (five != rules_.five) {
         rules_.five = five;

@@ -15,7 +15,7 @@ int main() {
         }
         // The manager waits for each answer before it sends the next command.
         std::cout.flush();
-        if (session.finished()) {
+        if (session.Finished()) {
             break;
         }
     }

@@ -3,11 +3,11 @@
 namespace zeltrin {
 
 bool GameControl::Press(GameKind kind, int aggressiveness, int column, int row) {
-    if (kind == GameKind::ComputerAlone || !engine_.CanPlay(column, row)) {
+    if (kind == GameKind::kComputerAlone || !engine_.CanPlay(column, row)) {
         return false;
     }
     engine_.Tahni(column, row);
-    if (kind == GameKind::AgainstComputer && !engine_.GameOver()) {
+    if (kind == GameKind::kAgainstComputer && !engine_.GameOver()) {
         const BoardCell reply = engine_.NajdiTah(aggressiveness);
         engine_.Tahni(reply.column, reply.row);
     }
@@ -36,7 +36,7 @@ int GameControl::TakeBack(GameKind kind) {
     int removed = 0;
     while (engine_.TakeBack()) {
         ++removed;
-        if (kind != GameKind::AgainstComputer || engine_.SideToMove() == kCross) {
+        if (kind != GameKind::kAgainstComputer || engine_.SideToMove() == kCross) {
             break;
         }
     }
@@ -44,7 +44,7 @@ int GameControl::TakeBack(GameKind kind) {
 }
 
 std::optional<BoardCell> GameControl::Hint(GameKind kind, int aggressiveness) const {
-    if (kind == GameKind::ComputerAlone || engine_.GameOver() || engine_.SideToMove() == kNoSide) {
+    if (kind == GameKind::kComputerAlone || engine_.GameOver() || engine_.SideToMove() == kNoSide) {
         return std::nullopt;
     }
     return engine_.Hint(aggressiveness);

@@ -36,7 +36,7 @@ constexpr StepRange KeyStepsOnBoard(int position, int step, int n) {
 GameEngine::GameEngine(MoveListener& listener) : listener_(listener) {}
 
 void GameEngine::ResetTables(int boardSize, GameRules rules) {
-    const int n = std::clamp(boardSize, kMinBoardSize, kMaxBoardSize);
+    const int n = kBoardSizeRange.Clamp(boardSize);
     boardSize_ = n;
     rules_ = rules;
     stoneCount_ = 0;
@@ -53,7 +53,7 @@ void GameEngine::ResetTables(int boardSize, GameRules rules) {
     }
     sideToMove_ = kCross;
     gameOver_ = false;
-    result_ = GameResult::Open;
+    result_ = GameResult::kOpen;
     resultListed_ = false;
     setUpStones_ = 0;
     liveLineCount_ = 4 * ((n - 4) * (n - 4) + n * (n - 4));
@@ -166,7 +166,7 @@ bool GameEngine::Tahni(int column, int row) {
 
     if (fiveDirection != 0) {
         gameOver_ = true;
-        result_ = mover == kCross ? GameResult::CrossWon : GameResult::CircleWon;
+        result_ = mover == kCross ? GameResult::kCrossWon : GameResult::kCircleWon;
         resultListed_ = true;
         listener_.AppendMoveLine(mover == kCross ? "X vyhrál!" : "0 vyhrál!");
         CollectWinningFive(column, row, fiveDirection);
@@ -177,7 +177,7 @@ bool GameEngine::Tahni(int column, int row) {
         if (IsDrawn()) {
             listener_.AppendMoveLine("remíza");
             gameOver_ = true;
-            result_ = GameResult::Drawn;
+            result_ = GameResult::kDrawn;
             resultListed_ = true;
         }
     }
@@ -201,11 +201,11 @@ bool GameEngine::SetUp(std::span<const BoardCell> stones) {
 }
 
 void GameEngine::DecidePosition() {
-    result_ = FiveStandsFor(kCross)    ? GameResult::CrossWon
-              : FiveStandsFor(kCircle) ? GameResult::CircleWon
-              : IsDrawn()              ? GameResult::Drawn
-                                       : GameResult::Open;
-    gameOver_ = result_ != GameResult::Open;
+    result_ = FiveStandsFor(kCross)    ? GameResult::kCrossWon
+              : FiveStandsFor(kCircle) ? GameResult::kCircleWon
+              : IsDrawn()              ? GameResult::kDrawn
+                                       : GameResult::kOpen;
+    gameOver_ = result_ != GameResult::kOpen;
     resultListed_ = false;
 }
 
@@ -216,7 +216,7 @@ bool GameEngine::TakeBack() {
     const BoardCell cell = moves_[static_cast<std::size_t>(stoneCount_ - 1)];
     const Side mover = cells_[cell.column][cell.row];
     const bool listedWin =
-        resultListed_ && (result_ == GameResult::CrossWon || result_ == GameResult::CircleWon);
+        resultListed_ && (result_ == GameResult::kCrossWon || result_ == GameResult::kCircleWon);
     const int lines = resultListed_ ? 2 : 1;
 
     RemoveLastStone();
@@ -224,7 +224,7 @@ bool GameEngine::TakeBack() {
     if (stoneCount_ >= setUpStones_) {
         // Tahni played the stone, and it plays only while the game is open.
         gameOver_ = false;
-        result_ = GameResult::Open;
+        result_ = GameResult::kOpen;
         resultListed_ = false;
     } else {
         // The stones of a set-up position are judged afresh, as SetUp judges them.
@@ -241,7 +241,7 @@ bool GameEngine::TakeBack() {
 }
 
 int GameEngine::WinningDirection(int column, int row, int completeWindowDirection) const {
-    if (completeWindowDirection == 0 || rules_.five == FiveRule::FiveOrMore) {
+    if (completeWindowDirection == 0 || rules_.five == FiveRule::kFiveOrMore) {
         return completeWindowDirection;
     }
     // A complete window may lie inside a run of six or more; only a run of exactly five wins.
@@ -254,7 +254,7 @@ int GameEngine::WinningDirection(int column, int row, int completeWindowDirectio
 }
 
 bool GameEngine::MakesFive(int runLength) const {
-    return rules_.five == FiveRule::ExactlyFive ? runLength == 5 : runLength >= 5;
+    return rules_.five == FiveRule::kExactlyFive ? runLength == 5 : runLength >= 5;
 }
 
 bool GameEngine::FiveStandsFor(Side side) const {
@@ -320,14 +320,14 @@ std::uint32_t GameEngine::RandomBelow(std::uint32_t n) {
 
 BoardCell GameEngine::NajdiTah(int aggressiveness) {
     // The window game's choice is compiled without the exact-five look, so it costs nothing.
-    return rules_.five == FiveRule::ExactlyFive ? Choose<true>(aggressiveness, randomState_)
-                                                : Choose<false>(aggressiveness, randomState_);
+    return rules_.five == FiveRule::kExactlyFive ? Choose<true>(aggressiveness, randomState_)
+                                                 : Choose<false>(aggressiveness, randomState_);
 }
 
 BoardCell GameEngine::Hint(int aggressiveness) const {
     std::uint32_t randomState = randomState_;
-    return rules_.five == FiveRule::ExactlyFive ? Choose<true>(aggressiveness, randomState)
-                                                : Choose<false>(aggressiveness, randomState);
+    return rules_.five == FiveRule::kExactlyFive ? Choose<true>(aggressiveness, randomState)
+                                                 : Choose<false>(aggressiveness, randomState);
 }
 
 template <bool kExactFive>
@@ -345,7 +345,7 @@ BoardCell GameEngine::Choose(int aggressiveness, std::uint32_t& randomState) con
     const Side otherSide = Protihrac(ownSide);
     const int own = ownSide - 1;
     const int other = otherSide - 1;
-    const std::int32_t ownWeight = std::clamp(aggressiveness, 1, 16) + 16;
+    const std::int32_t ownWeight = kAggressivenessRange.Clamp(aggressiveness) + 16;
     // Kept in a local while scanning, so that storing it cannot be taken to change the tables.
     std::uint32_t random = randomState;
 

@@ -28,13 +28,13 @@ char CoordinateLetter(int index) {
 
 std::string_view ResultValue(GameResult result) {
     switch (result) {
-        case GameResult::CrossWon:
+        case GameResult::kCrossWon:
             return "B+";
-        case GameResult::CircleWon:
+        case GameResult::kCircleWon:
             return "W+";
-        case GameResult::Drawn:
+        case GameResult::kDrawn:
             return "0";  // FF[4] writes a draw as a zero
-        case GameResult::Open:
+        case GameResult::kOpen:
             break;
     }
     return {};
@@ -107,15 +107,15 @@ std::string BoardName(int size) {
 GameResult ResultOf(std::string_view value) {
     value = Trimmed(value);
     if (value == "0" || value == "Draw" || value == "draw" || value == "DRAW") {
-        return GameResult::Drawn;
+        return GameResult::kDrawn;
     }
     if (value.starts_with("B+")) {
-        return GameResult::CrossWon;
+        return GameResult::kCrossWon;
     }
     if (value.starts_with("W+")) {
-        return GameResult::CircleWon;
+        return GameResult::kCircleWon;
     }
-    return GameResult::Open;  // "?", "Void" and the like say nothing we could show
+    return GameResult::kOpen;  // "?", "Void" and the like say nothing we could show
 }
 
 // One pass over the text, without recursion: the nesting of variations is only counted, so
@@ -264,10 +264,13 @@ class SgfReader {
         }
         if (hasSize_) {
             record.boardSize = SquareSize(size_);
-            if (record.boardSize < kMinBoardSize || record.boardSize > kMaxBoardSize) {
+            if (!kBoardSizeRange.Contains(record.boardSize)) {
+                const std::string smallest = std::to_string(kBoardSizeRange.min);
+                const std::string largest = std::to_string(kBoardSizeRange.max);
                 Fail(RecordProblem::kBoardSize, "Záznam hry má desku SZ[" + Shown(size_) +
-                                                    "]; hra umí jen čtvercové desky od 5 × 5 "
-                                                    "do 26 × 26");
+                                                    "]; hra umí jen čtvercové desky od " +
+                                                    smallest + " × " + smallest + " do " + largest +
+                                                    " × " + largest);
             }
         }
         if (setUpStones_) {
@@ -347,7 +350,7 @@ class SgfReader {
     std::string game_;
     bool hasSize_ = false;
     std::string size_;
-    GameResult result_ = GameResult::Open;
+    GameResult result_ = GameResult::kOpen;
 };
 
 }  // namespace

@@ -4,21 +4,15 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <sstream>
 #include <string>
 
 #include "brain/brain_session.h"
 #include "brain/command_text.h"
 #include "brain/line_reader.h"
+#include "fuzz_check.h"
 
 namespace {
-
-void Check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
 
 bool IsPrintable(const std::string& text) {
     for (const char c : text) {
@@ -48,16 +42,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LineReader reader(input, BrainSession::kMaxLineLength);
     BrainSession session;
     while (const auto line = reader.Next()) {
-        const bool wasFinished = session.finished();
+        const bool wasFinished = session.Finished();
         for (const std::string& reply : session.Handle(*line)) {
             Check(!wasFinished);
             Check(IsPrintable(reply));
             // The longest fixed text with the longest quote of the manager's input.
             Check(reply.size() <= 200);
-            CheckMove(reply, session.engine());
+            CheckMove(reply, session.Engine());
         }
-        Check(session.engine().BoardSize() >= kMinBoardSize &&
-              session.engine().BoardSize() <= kMaxBoardSize);
+        Check(kBoardSizeRange.Contains(session.Engine().BoardSize()));
     }
     return 0;
 }

@@ -4,22 +4,12 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 
 #include "engine/game_engine.h"
 #include "engine/game_record.h"
 #include "engine/record_replay.h"
-
-namespace {
-
-void Check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
-}  // namespace
+#include "fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace zeltrin;
@@ -29,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const GameRecordError&) {
         return 0;
     }
-    Check(record.boardSize >= kMinBoardSize && record.boardSize <= kMaxBoardSize);
+    Check(kBoardSizeRange.Contains(record.boardSize));
     Check(ReadGameRecord(WriteGameRecord(record, {"2024-06-11", "Zeltrin", "1.0.0"})) == record);
 
     SilentListener listener;

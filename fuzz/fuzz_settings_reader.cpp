@@ -3,23 +3,13 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
+#include "fuzz_check.h"
 #include "platform/in_out_error.h"
 #include "platform/text_reader.h"
 #include "settings/settings.h"
 #include "settings/settings_format.h"
-
-namespace {
-
-void Check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace zeltrin;
@@ -35,6 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(kMarginRange.Contains(settings.CrossMargin));
     Check(kMarginRange.Contains(settings.CircleMargin));
     Check(kAggressivenessRange.Contains(settings.Aggressiveness));
-    Check(settings.GameMode <= kComputerAlone);
+    Check(settings.GameMode == GameKind::kAgainstComputer ||
+          settings.GameMode == GameKind::kTwoPlayers ||
+          settings.GameMode == GameKind::kComputerAlone);
     return 0;
 }

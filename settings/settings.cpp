@@ -8,12 +8,6 @@ void Settings::BringIntoRange() {
     CrossMargin = kMarginRange.Clamp(CrossMargin);
     CircleMargin = kMarginRange.Clamp(CircleMargin);
     Aggressiveness = kAggressivenessRange.Clamp(Aggressiveness);
-    if (GameMode > kComputerAlone) {
-        GameMode = kAgainstComputer;
-    }
-    if (SettingsLocation > kCurrentDirectory) {
-        SettingsLocation = kNowhere;
-    }
 }
 
 }  // namespace zeltrin

@@ -42,25 +42,26 @@ bool SameFile(const fs::path& first, const fs::path& second) {
 
 }  // namespace
 
-SettingsLocation ProbeSettingsLocation(const DriveMapping& drives) {
+StorageLocation ProbeSettingsLocation(const DriveMapping& drives) {
     if (CanOpenForReading(drives.Resolve(kDriveRootSettingsName))) {
-        return kDriveRoot;
+        return StorageLocation::kDriveRoot;
     }
     if (CanOpenForReading(drives.Resolve(kCurrentDirectorySettingsName))) {
-        return kCurrentDirectory;
+        return StorageLocation::kCurrentDirectory;
     }
-    return kNowhere;
+    return StorageLocation::kNowhere;
 }
 
-SettingsLocation LoadSettings(Settings& settings, const DriveMapping& drives) {
-    const SettingsLocation location = ProbeSettingsLocation(drives);
+StorageLocation LoadSettings(Settings& settings, const DriveMapping& drives) {
+    const StorageLocation location = ProbeSettingsLocation(drives);
     settings.SettingsLocation = location;
-    if (location == kNowhere) {
+    if (location == StorageLocation::kNowhere) {
         return location;
     }
     TextFile file;
-    file.OpenForReading(drives.Resolve(location == kDriveRoot ? kDriveRootSettingsName
-                                                              : kCurrentDirectorySettingsName));
+    file.OpenForReading(drives.Resolve(location == StorageLocation::kDriveRoot
+                                           ? kDriveRootSettingsName
+                                           : kCurrentDirectorySettingsName));
     ReadSettings(file.Reader(), settings);
     file.Close();
     return location;
@@ -68,10 +69,10 @@ SettingsLocation LoadSettings(Settings& settings, const DriveMapping& drives) {
 
 void SaveSettings(const Settings& settings, const DriveMapping& drives) {
     switch (settings.SettingsLocation) {
-        case kDriveRoot:
+        case StorageLocation::kDriveRoot:
             WriteSettingsFile(drives.ResolveForWriting(kDriveRootSettingsName), settings);
             break;
-        case kCurrentDirectory: {
+        case StorageLocation::kCurrentDirectory: {
             const fs::path current = drives.ResolveForWriting(kCurrentDirectorySettingsName);
             WriteSettingsFile(current, settings);
             // Only now that the new file is whole may the old one go; the probe looks in the
@@ -82,7 +83,7 @@ void SaveSettings(const Settings& settings, const DriveMapping& drives) {
             }
             break;
         }
-        default:
+        case StorageLocation::kNowhere:
             break;
     }
 }

@@ -1,13 +1,24 @@
 #include "settings/settings_format.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace zeltrin {
 
 namespace {
 
-constexpr const char* kGameModeWords[] = {"Sam", "Dva", "PC"};
+// The file names the kind of game by a word; the first is the default's.
+struct GameModeWord {
+    GameKind kind;
+    std::string_view word;
+};
+constexpr GameModeWord kGameModeWords[] = {
+    {GameKind::kAgainstComputer, "Sam"},
+    {GameKind::kTwoPlayers, "Dva"},
+    {GameKind::kComputerAlone, "PC"},
+};
 
 std::int32_t ReadNumberLine(platform::TextReader& reader) {
     const std::int32_t value = reader.ReadInteger();
@@ -47,10 +58,9 @@ void ReadLines(platform::TextReader& reader, Settings& settings) {
     settings.SettingsWindowClientWidth = ReadNumberLine(reader);
 
     const std::string gameMode = ReadWordLine(reader);
-    for (std::uint8_t mode = kAgainstComputer; mode <= kComputerAlone; ++mode) {
-        if (gameMode == kGameModeWords[mode]) {
-            settings.GameMode = mode;
-        }
+    const auto named = std::ranges::find(kGameModeWords, gameMode, &GameModeWord::word);
+    if (named != std::end(kGameModeWords)) {
+        settings.GameMode = named->kind;
     }
     settings.MoveListVisible = ReadWordLine(reader) == "TRUE";
 }
@@ -87,11 +97,10 @@ void WriteSettings(platform::TextFile& file, const Settings& settings) {
     file.WriteInteger(settings.SettingsWindowTop);
     file.WriteInteger(settings.SettingsWindowClientHeight);
     file.WriteInteger(settings.SettingsWindowClientWidth);
-    // A mode outside the three (only a record nobody brought into range) is written as the
-    // default kind of game rather than as a word the reader would not know.
-    const std::uint8_t mode =
-        settings.GameMode <= kComputerAlone ? settings.GameMode : std::uint8_t{kAgainstComputer};
-    file.WriteString(kGameModeWords[mode]);
+    // A kind the table does not name (only a value cast from a number) is written as the
+    // default kind rather than as a word the reader would not know.
+    const auto named = std::ranges::find(kGameModeWords, settings.GameMode, &GameModeWord::kind);
+    file.WriteString(named != std::end(kGameModeWords) ? named->word : kGameModeWords[0].word);
     file.WriteBoolean(settings.MoveListVisible);
 }
 

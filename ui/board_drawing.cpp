@@ -11,6 +11,21 @@ int CellCorner(int index, int cellSize) {
 
 }  // namespace
 
+void DrawCross(platform::Canvas& canvas, int left, int top, int cellSize, int margin) {
+    const int s = cellSize;
+    const int m = margin;
+    canvas.MoveTo(left + m + 1, top + m + 1);
+    canvas.LineTo(left + s - m, top + s - m);
+    canvas.MoveTo(left + s - m - 1, top + m + 1);
+    canvas.LineTo(left + m, top + s - m);
+}
+
+void DrawCircle(platform::Canvas& canvas, int left, int top, int cellSize, int margin) {
+    const int s = cellSize;
+    const int k = margin;
+    canvas.Ellipse(left + k + 1, top + k + 1, left + s - k, top + s - k);
+}
+
 void BoardDrawing::DrawEmptyBoard() {
     const int n = settings_.BoardSize;
     const int s = settings_.CellSize;
@@ -38,17 +53,12 @@ void BoardDrawing::Oznac(int column, int row, Side side) {
 
     canvas_.SetBrushColor(settings_.CellColor);
     if (side == kCross) {
-        const int m = settings_.CrossMargin;
         canvas_.SetPenColor(settings_.CrossColor);
-        canvas_.MoveTo(left + m + 1, top + m + 1);
-        canvas_.LineTo(left + s - m, top + s - m);
-        canvas_.MoveTo(left + s - m - 1, top + m + 1);
-        canvas_.LineTo(left + m, top + s - m);
+        DrawCross(canvas_, left, top, s, settings_.CrossMargin);
         return;
     }
-    const int k = settings_.CircleMargin;
     canvas_.SetPenColor(settings_.CircleColor);
-    canvas_.Ellipse(left + k + 1, top + k + 1, left + s - k, top + s - k);
+    DrawCircle(canvas_, left, top, s, settings_.CircleMargin);
 }
 
 void BoardDrawing::Vycisti(int column, int row) {
@@ -61,11 +71,15 @@ void BoardDrawing::Vycisti(int column, int row) {
     canvas_.Rectangle(left, top, left + s + 1, top + s + 1);
 }
 
-void BoardDrawing::BlikacTimer(const GameEngine& engine) {
+void BoardDrawing::DrawWinningFive(const GameEngine& engine) {
+    for (int i = 1; i <= 5; ++i) {
+        Oznac(engine.WinCols(i), engine.WinRows(i), engine.WinSide());
+    }
+}
+
+void BoardDrawing::BlinkTick(const GameEngine& engine) {
     if (blinkPhase_ == 2) {
-        for (int i = 1; i <= 5; ++i) {
-            Oznac(engine.WinCols(i), engine.WinRows(i), engine.WinSide());
-        }
+        DrawWinningFive(engine);
     } else if (blinkPhase_ == 1) {
         for (int i = 1; i <= 5; ++i) {
             Vycisti(engine.WinCols(i), engine.WinRows(i));

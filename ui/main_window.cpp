@@ -3,32 +3,27 @@
 #include <QString>
 
 #include "settings/settings_file.h"
-#include "ui/settings_window.h"
 
 namespace zeltrin {
 
 namespace {
 
-// The board's bitmap covers the largest board at the largest cell size.
-static_assert(kBoardBitmapSize == kBoardSizeRange.max * kCellSizeRange.max + 1);
-
-// Where the buttons and the move list stand as designed; only their left follows the board.
+// The column right of the board: the three buttons 32 pixels apart from the top, the move list
+// below them. Every new game moves the column to 15 pixels past the board's right edge. Before
+// the first one it stands at 376, and the first layout sizes the window by it: 376 + 73 + 10 =
+// 459 pixels of client width, the default 466-pixel frame.
 constexpr int kNovaHraTop = 8;
 constexpr int kNastavTop = 40;
 constexpr int kKonecTop = 72;
 constexpr int kTahyTop = 102;
-constexpr int kDesignColumnLeft = 376;
+constexpr int kColumnLeftBeforeLayout = 376;
 // The move list ends level with the bottom of a default board (19 cells of 18 pixels).
 constexpr int kMoveListBottom = 342;
 
 // The smallest outer frame a desktop shows with a title bar and something inside. A stored size
-// below it (a damaged file's zeros) would leave no window to see: the window takes its designed
+// below it (a damaged file's zeros) would leave no window to see: the window takes its default
 // size instead. Anything a player could have made is larger.
 constexpr int kSmallestWindowSide = 40;
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 }  // namespace
 
@@ -47,14 +42,15 @@ TOkno1::TOkno1(platform::Application& application, platform::DriveMapping drives
       engine_(*this),
       control_(engine_) {
     setWindowTitle(QStringLiteral("Zeltrin"));
-    SetOuterPosition(187, 144);
-    SetOuterSize(466, 400);
+    const Settings defaults;
+    SetOuterPosition(defaults.MainWindowLeft, defaults.MainWindowTop);
+    SetOuterSize(defaults.MainWindowWidth, defaults.MainWindowHeight);
 
     Pole.setGeometry(1, 0, 105, 105);
-    NovaHra.setGeometry(kDesignColumnLeft, kNovaHraTop, 75, 25);
-    Konec.setGeometry(kDesignColumnLeft, kKonecTop, 75, 25);
-    Tahy.setGeometry(kDesignColumnLeft, kTahyTop, 73, 260);
-    Nastav.setGeometry(kDesignColumnLeft, kNastavTop, 75, 25);
+    NovaHra.setGeometry(kColumnLeftBeforeLayout, kNovaHraTop, 75, 25);
+    Konec.setGeometry(kColumnLeftBeforeLayout, kKonecTop, 75, 25);
+    Tahy.setGeometry(kColumnLeftBeforeLayout, kTahyTop, 73, 260);
+    Nastav.setGeometry(kColumnLeftBeforeLayout, kNastavTop, 75, 25);
     for (QCheckBox* flag : {&Byl, &Byl2, &Byl3}) {
         flag->setGeometry(88, 8, 17, 17);
         flag->hide();
@@ -80,11 +76,10 @@ TOkno1::TOkno1(platform::Application& application, platform::DriveMapping drives
 
 TOkno1::~TOkno1() = default;
 
-void TOkno1::AttachSettingsWindow(TOkno2& settingsWindow) {
+void TOkno1::AttachSettingsWindow(SettingsWindow& settingsWindow) {
     settingsWindow_ = &settingsWindow;
     // "C:\ZELTRIN.INI" is a file of this system's own somewhere else; its hint says where.
-    settingsWindow_->NaC.setToolTip(
-        QString::fromStdString(drives_.FullPathName(kDriveRootSettingsName)));
+    settingsWindow_->SetDriveRootHint(drives_.FullPathName(kDriveRootSettingsName));
 }
 
 void TOkno1::FormActivate() {
@@ -99,7 +94,8 @@ void TOkno1::FormActivate() {
         engine_.ResetTables(settings_.BoardSize);
         drawing_->DrawEmptyBoard();
         if (!Byl2.isChecked()) {
-            App().GetDialogs().ShowInformation(this, Text(kNoticeTitle), Text(kNoticeText));
+            App().GetDialogs().ShowInformation(this, QString::fromUtf8(kNoticeTitle),
+                                               QString::fromUtf8(kNoticeText));
         }
         Byl2.setChecked(true);
     }
@@ -115,19 +111,19 @@ void TOkno1::Load() {
     try {
         LoadSettings(settings_, drives_);
     } catch (...) {
-        settingsWindow_->SelectStorage(static_cast<SettingsLocation>(settings_.SettingsLocation));
+        settingsWindow_->SelectStorage(settings_.SettingsLocation);
         ApplyWindowSettings();
         throw;
     }
-    settingsWindow_->SelectStorage(static_cast<SettingsLocation>(settings_.SettingsLocation));
-    if (settings_.SettingsLocation != kNowhere) {
+    settingsWindow_->SelectStorage(settings_.SettingsLocation);
+    if (settings_.SettingsLocation != StorageLocation::kNowhere) {
         ApplyWindowSettings();
     }
 }
 
 void TOkno1::LayOutFirstTime() {
     Pole.resize(kBoardBitmapSize, kBoardBitmapSize);
-    Tahy.resize(Tahy.width(), kMoveListBottom + Settings::BoardTop - Tahy.y());
+    Tahy.resize(Tahy.width(), kMoveListBottom + BoardTop - Tahy.y());
     // The first drawing creates the board's bitmap at the image's size, once for the whole run.
     platform::Canvas& canvas = Pole.GetCanvas();
     canvas.MoveTo(0, 0);
@@ -140,8 +136,8 @@ void TOkno1::LayOutFirstTime() {
 void TOkno1::LayOutForBoard() {
     const int n = settings_.BoardSize;
     const int s = settings_.CellSize;
-    Pole.setGeometry(Settings::BoardLeft, Settings::BoardTop, n * s + 1, n * s + 1);
-    const int columnLeft = n * s + Settings::BoardLeft + 15;
+    Pole.setGeometry(BoardLeft, BoardTop, n * s + 1, n * s + 1);
+    const int columnLeft = n * s + BoardLeft + 15;
     Tahy.move(columnLeft, kTahyTop);
     NovaHra.move(columnLeft, kNovaHraTop);
     Nastav.move(columnLeft, kNastavTop);
@@ -150,12 +146,12 @@ void TOkno1::LayOutForBoard() {
     for (int i = 1; i <= n; ++i) {
         platform::Label& column = ColumnLabel(i);
         column.show();
-        column.move(Settings::BoardLeft + (i - 1) * s + s / 2 - column.width() / 2,
-                    Settings::BoardTop - column.height() - Settings::ColumnLabelGap);
+        column.move(BoardLeft + (i - 1) * s + s / 2 - column.width() / 2,
+                    BoardTop - column.height() - ColumnLabelGap);
         platform::Label& row = RowLabel(i);
         row.show();
-        row.move(Settings::BoardLeft - row.width() - Settings::RowLabelGap,
-                 Settings::BoardTop + (i - 1) * s + s / 2 - row.height() / 2);
+        row.move(BoardLeft - row.width() - RowLabelGap,
+                 BoardTop + (i - 1) * s + s / 2 - row.height() / 2);
     }
     for (int i = n + 1; i <= kMaxBoardSize; ++i) {
         ColumnLabel(i).hide();
@@ -171,16 +167,16 @@ void TOkno1::CaptureWindowSettings() {
     settings_.MainWindowTop = outer.top();
     settings_.MainWindowHeight = outer.height();
     settings_.MainWindowWidth = outer.width();
-    const QRect settingsOuter = settingsWindow_->OuterBounds();
+    const QRect settingsOuter = settingsWindow_->Window().OuterBounds();
     settings_.SettingsWindowLeft = settingsOuter.left();
     settings_.SettingsWindowTop = settingsOuter.top();
-    settings_.SettingsWindowClientHeight = settingsWindow_->ClientHeight();
-    settings_.SettingsWindowClientWidth = settingsWindow_->ClientWidth();
+    settings_.SettingsWindowClientHeight = settingsWindow_->Window().ClientHeight();
+    settings_.SettingsWindowClientWidth = settingsWindow_->Window().ClientWidth();
     settings_.MoveListVisible = !Tahy.isHidden();
 }
 
 void TOkno1::ApplyWindowSettings() {
-    const Settings designed;
+    const Settings defaults;
     const auto shown = [](std::int32_t width, std::int32_t height) {
         return width >= kSmallestWindowSide && height >= kSmallestWindowSide;
     };
@@ -189,36 +185,36 @@ void TOkno1::ApplyWindowSettings() {
     if (shown(settings_.MainWindowWidth, settings_.MainWindowHeight)) {
         SetOuterSize(settings_.MainWindowWidth, settings_.MainWindowHeight);
     } else {
-        SetOuterSize(designed.MainWindowWidth, designed.MainWindowHeight);
+        SetOuterSize(defaults.MainWindowWidth, defaults.MainWindowHeight);
     }
     SetOuterPosition(settings_.MainWindowLeft, settings_.MainWindowTop);
     // The settings window is stored by its inside, which needs room for no title bar.
     if (settings_.SettingsWindowClientWidth > 0 && settings_.SettingsWindowClientHeight > 0) {
-        settingsWindow_->SetClientSize(settings_.SettingsWindowClientWidth,
-                                       settings_.SettingsWindowClientHeight);
+        settingsWindow_->Window().SetClientSize(settings_.SettingsWindowClientWidth,
+                                                settings_.SettingsWindowClientHeight);
     } else {
-        settingsWindow_->SetClientSize(designed.SettingsWindowClientWidth,
-                                       designed.SettingsWindowClientHeight);
+        settingsWindow_->Window().SetClientSize(defaults.SettingsWindowClientWidth,
+                                                defaults.SettingsWindowClientHeight);
     }
-    settingsWindow_->SetOuterPosition(settings_.SettingsWindowLeft, settings_.SettingsWindowTop);
+    settingsWindow_->Window().SetOuterPosition(settings_.SettingsWindowLeft,
+                                               settings_.SettingsWindowTop);
     Tahy.setVisible(settings_.MoveListVisible);
 }
 
 void TOkno1::PoleMouseDown(int x, int y) {
-    control_.PressAt(static_cast<GameKind>(settings_.GameMode), settings_.Aggressiveness,
-                     settings_.CellSize, x, y);
+    control_.PressAt(settings_.GameMode, settings_.Aggressiveness, settings_.CellSize, x, y);
 }
 
 void TOkno1::NovaHraClick() {
     FormActivate();
-    if (settings_.GameMode == kComputerAlone) {
+    if (settings_.GameMode == GameKind::kComputerAlone) {
         control_.PlayComputerAloneGame(settings_.Aggressiveness);
     }
 }
 
 void TOkno1::NastavClick() {
     settingsWindow_->SetStorageHint(CurrentDirectoryHint(drives_));
-    settingsWindow_->Show();
+    settingsWindow_->Window().Show();
 }
 
 void TOkno1::KonecClick() {
@@ -228,7 +224,7 @@ void TOkno1::KonecClick() {
 }
 
 void TOkno1::BlikacTimer() {
-    drawing_->BlikacTimer(engine_);
+    drawing_->BlinkTick(engine_);
 }
 
 void TOkno1::Oznac(int column, int row, Side side) {
@@ -236,7 +232,7 @@ void TOkno1::Oznac(int column, int row, Side side) {
 }
 
 void TOkno1::AppendMoveLine(std::string_view line) {
-    Tahy.Append(Text(line));
+    Tahy.Append(QString::fromUtf8(line));
 }
 
 void TOkno1::ClearMoveList() {
@@ -258,9 +254,7 @@ void TOkno1::RemoveMoveLines(int count) {
 void TOkno1::StopBlinking() {
     Blikac.SetEnabled(false);
     // A tick may have left the five cleared; the stones stay on the board.
-    for (int i = 1; i <= 5; ++i) {
-        drawing_->Oznac(engine_.WinCols(i), engine_.WinRows(i), engine_.WinSide());
-    }
+    drawing_->DrawWinningFive(engine_);
 }
 
 }  // namespace zeltrin

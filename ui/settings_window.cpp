@@ -1,23 +1,15 @@
 #include "ui/settings_window.h"
 
-#include "ui/main_window.h"
-
 namespace zeltrin {
 
 namespace {
 
+// What the controls show before the first activation fills them from the settings: the
+// defaults, but for the window colour panels (silver and black) and the aggressiveness (12).
+constexpr Settings kDefaults;
 constexpr platform::Color kSilver{0xC0C0C0u};
 constexpr platform::Color kBlack{0x000000u};
-constexpr platform::Color kWhite{0xFFFFFFu};
-constexpr platform::Color kRed{0x0000FFu};
-constexpr platform::Color kGreen{0x008000u};
-
-// The designed aggressiveness, on both of its controls until the first activation.
-constexpr int kDesignAggressiveness = 12;
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+constexpr int kFirstAggressiveness = 12;
 
 void Place(QWidget& control, int left, int top, int width, int height) {
     control.setGeometry(left, top, width, height);
@@ -36,23 +28,25 @@ TOkno2::TOkno2(TOkno1& mainWindow)
       Storno(Client(), QStringLiteral("Storno")),
       Utocivost(QStringLiteral(" Útočnost "), Client()),
       ObtiznostL(&Utocivost, QStringLiteral("pro ty nejgeniálnější")),
-      ObtiznostT(&Utocivost, 1, 16, kDesignAggressiveness),
-      ObtiznostS(&Utocivost, 1, 16, kDesignAggressiveness),
+      ObtiznostT(&Utocivost, kAggressivenessRange.min, kAggressivenessRange.max,
+                 kFirstAggressiveness),
+      ObtiznostS(&Utocivost, kAggressivenessRange.min, kAggressivenessRange.max,
+                 kFirstAggressiveness),
       Barvy(QStringLiteral(" Barvy a velikosti "), Client()),
       XX(QStringLiteral(" Křížek "), &Barvy),
       Krize(&XX),
-      VelKr(&XX, kMarginRange.min, kMarginRange.max, 1),
-      XXX(&XX, kRed),
+      VelKr(&XX, kMarginRange.min, kMarginRange.max, kDefaults.CrossMargin),
+      XXX(&XX, kDefaults.CrossColor),
       OO(QStringLiteral(" Kolečko "), &Barvy),
       Koloa(&OO),
-      VelKo(&OO, kMarginRange.min, kMarginRange.max, 1),
-      OOO(&OO, kGreen),
+      VelKo(&OO, kMarginRange.min, kMarginRange.max, kDefaults.CircleMargin),
+      OOO(&OO, kDefaults.CircleColor),
       Polko(QStringLiteral(" Políčko "), &Barvy),
       Policko(&Polko),
-      VelPo(&Polko, kCellSizeRange.min, kCellSizeRange.max, 18),
-      PolPo(&Polko, kWhite),
-      PolCa(&Polko, kBlack),
-      Poli(&Polko, kBoardSizeRange.min, kBoardSizeRange.max, 19),
+      VelPo(&Polko, kCellSizeRange.min, kCellSizeRange.max, kDefaults.CellSize),
+      PolPo(&Polko, kDefaults.CellColor),
+      PolCa(&Polko, kDefaults.GridColor),
+      Poli(&Polko, kBoardSizeRange.min, kBoardSizeRange.max, kDefaults.BoardSize),
       Pozadi(QStringLiteral(" Pozadí "), &Barvy),
       PozadU(&Pozadi, kSilver),
       Texty(&Pozadi, kBlack),
@@ -68,13 +62,13 @@ TOkno2::TOkno2(TOkno1& mainWindow)
       Nika(QStringLiteral("Nikam"), &KaNasta),
       PozadUC(this, kSilver),
       TextyC(this, kBlack),
-      PolPoC(this, kWhite),
-      PolCaC(this, kBlack),
-      XXXC(this, kRed),
-      OOOC(this, kGreen),
+      PolPoC(this, kDefaults.CellColor),
+      PolCaC(this, kDefaults.GridColor),
+      XXXC(this, kDefaults.CrossColor),
+      OOOC(this, kDefaults.CircleColor),
       mainWindow_(mainWindow) {
     setWindowTitle(QStringLiteral("Nastavení"));
-    SetOuterPosition(298, 97);
+    SetOuterPosition(kDefaults.SettingsWindowLeft, kDefaults.SettingsWindowTop);
     SetOuterSize(217, 411);
 
     Place(OK, 16, 353, 75, 25);
@@ -117,7 +111,9 @@ TOkno2::TOkno2(TOkno1& mainWindow)
     ZTahy.setChecked(true);
     Nika.setChecked(true);
 
-    // The keyboard order, parent by parent as designed.
+    // The keyboard order: "OK" and "Storno", then group by group from the top (aggressiveness,
+    // the cross's, circle's and cell's sizes, the board size, the kind of game, the storage), as
+    // the controls were made.
     QWidget* const tabOrder[] = {&OK,    &Storno, &ObtiznostT, &ObtiznostS, &VelKr,
                                  &VelKo, &VelPo,  &Poli,       &Sami,       &Dvai,
                                  &Pci,   &ZTahy,  &NaC,        &AktAdr,     &Nika};
@@ -174,9 +170,7 @@ void TOkno2::FormActivate() {
     VelPo.SetValue(settings.CellSize);
     if (VelPo.Text() == largestCell) {
         // No change ran the previews' handler: draw them with the colours just loaded.
-        Pola();
-        Kris();
-        Kola();
+        DrawPreviews();
     }
     ZTahy.setChecked(!mainWindow_.Tahy.isHidden());
     ObtiznostS.SetValue(settings.Aggressiveness);
@@ -184,7 +178,9 @@ void TOkno2::FormActivate() {
     Ukazka.setFont(mainWindow_.font());
     Ukazka.SetFontColor(mainWindow_.FontColor());
     // Checking one button of a group clears the others.
-    (settings.GameMode == kTwoPlayers ? Dvai : (settings.GameMode == kComputerAlone ? Pci : Sami))
+    (settings.GameMode == GameKind::kTwoPlayers      ? Dvai
+     : settings.GameMode == GameKind::kComputerAlone ? Pci
+                                                     : Sami)
         .setChecked(true);
 }
 
@@ -202,10 +198,12 @@ void TOkno2::OKClick() {
     settings.CircleColor = OOOC.GetColor();
     settings.Aggressiveness = ObtiznostS.Value();
     mainWindow_.Tahy.setVisible(ZTahy.isChecked());
-    settings.GameMode =
-        Dvai.isChecked() ? kTwoPlayers : (Pci.isChecked() ? kComputerAlone : kAgainstComputer);
-    settings.SettingsLocation =
-        NaC.isChecked() ? kDriveRoot : (AktAdr.isChecked() ? kCurrentDirectory : kNowhere);
+    settings.GameMode = Dvai.isChecked()  ? GameKind::kTwoPlayers
+                        : Pci.isChecked() ? GameKind::kComputerAlone
+                                          : GameKind::kAgainstComputer;
+    settings.SettingsLocation = NaC.isChecked()      ? StorageLocation::kDriveRoot
+                                : AktAdr.isChecked() ? StorageLocation::kCurrentDirectory
+                                                     : StorageLocation::kNowhere;
     // A field left with a number out of range is corrected when it loses the focus, which a
     // click on "OK" takes first; this keeps the board's invariants for any other way in.
     settings.BringIntoRange();
@@ -236,24 +234,24 @@ void TOkno2::Pola() {
     canvas.LineTo(s, s / 2);
 }
 
-// Cross and circle are drawn as on the board, in a cell whose frame lines lie at 0 and s - 1.
+// Cross and circle are drawn as on the board, in a cell whose frame lines lie at 0 and s - 1:
+// the preview shows both frame lines of a cell of s - 1 pixels within its s.
 void TOkno2::Kris() {
     platform::Canvas& canvas = BeginPreview(Krize);
-    const int s = VelPo.Value();
-    const int m = VelKr.Value();
     canvas.SetPenColor(XXXC.GetColor());
-    canvas.MoveTo(m + 1, m + 1);
-    canvas.LineTo(s - m - 1, s - m - 1);
-    canvas.MoveTo(s - m - 2, m + 1);
-    canvas.LineTo(m, s - m - 1);
+    DrawCross(canvas, 0, 0, VelPo.Value() - 1, VelKr.Value());
 }
 
 void TOkno2::Kola() {
     platform::Canvas& canvas = BeginPreview(Koloa);
-    const int s = VelPo.Value();
-    const int k = VelKo.Value();
     canvas.SetPenColor(OOOC.GetColor());
-    canvas.Ellipse(k + 1, k + 1, s - k - 1, s - k - 1);
+    DrawCircle(canvas, 0, 0, VelPo.Value() - 1, VelKo.Value());
+}
+
+void TOkno2::DrawPreviews() {
+    Pola();
+    Kris();
+    Kola();
 }
 
 void TOkno2::VelPoChange() {
@@ -261,9 +259,7 @@ void TOkno2::VelPoChange() {
     for (platform::Image* preview : {&Policko, &Krize, &Koloa}) {
         preview->resize(s, s);
     }
-    Pola();
-    Kris();
-    Kola();
+    DrawPreviews();
 }
 
 void TOkno2::VelKrChange() {
@@ -285,7 +281,7 @@ void TOkno2::ObtiznostSChange() {
 }
 
 void TOkno2::ShowAggressivenessText(int level) {
-    ObtiznostL.SetCaption(Text(AggressivenessTexts[static_cast<std::size_t>(level)]));
+    ObtiznostL.SetCaption(QString::fromUtf8(AggressivenessTexts[static_cast<std::size_t>(level)]));
 }
 
 bool TOkno2::ChooseColor(platform::ColorPanel& panel, platform::ColorDialog& dialog) {
@@ -310,17 +306,13 @@ void TOkno2::TextyClick() {
 
 void TOkno2::PolPoClick() {
     if (ChooseColor(PolPo, PolPoC)) {
-        Pola();
-        Kris();
-        Kola();
+        DrawPreviews();
     }
 }
 
 void TOkno2::PolCaClick() {
     if (ChooseColor(PolCa, PolCaC)) {
-        Pola();
-        Kris();
-        Kola();
+        DrawPreviews();
     }
 }
 
@@ -340,9 +332,15 @@ void TOkno2::LayOutFirstTime() {
     SetClientSize(2 * Tip.x() + Tip.width(), Storno.y() + Storno.height() + 6);
 }
 
-void TOkno2::SelectStorage(SettingsLocation location) {
-    (location == kDriveRoot ? NaC : (location == kCurrentDirectory ? AktAdr : Nika))
+void TOkno2::SelectStorage(StorageLocation location) {
+    (location == StorageLocation::kDriveRoot          ? NaC
+     : location == StorageLocation::kCurrentDirectory ? AktAdr
+                                                      : Nika)
         .setChecked(true);
+}
+
+void TOkno2::SetDriveRootHint(const std::string& hint) {
+    NaC.setToolTip(QString::fromStdString(hint));
 }
 
 void TOkno2::SetStorageHint(const std::string& hint) {

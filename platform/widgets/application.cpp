@@ -1,4 +1,4 @@
-#include "platform/application.h"
+#include "platform/widgets/application.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/classic_look.h"
-#include "platform/error_report.h"
+#include "platform/widgets/classic_look.h"
+#include "platform/widgets/error_report.h"
 
 namespace zeltrin::platform {
 

@@ -1,6 +1,6 @@
-#include "platform/button.h"
+#include "platform/widgets/button.h"
 
-#include "platform/form.h"
+#include "platform/widgets/form.h"
 
 namespace zeltrin::platform {
 

@@ -1,10 +1,10 @@
-#include "platform/classic_look.h"
+#include "platform/widgets/classic_look.h"
 
 #include <QApplication>
 #include <QProxyStyle>
 #include <QStyleFactory>
 
-#include "platform/qt_color.h"
+#include "platform/widgets/qt_color.h"
 
 namespace zeltrin::platform {
 

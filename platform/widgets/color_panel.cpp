@@ -1,11 +1,11 @@
-#include "platform/color_panel.h"
+#include "platform/widgets/color_panel.h"
 
 #include <QMouseEvent>
 
 #include "device_pixels.h"
 
-#include "platform/form.h"
-#include "platform/qt_color.h"
+#include "platform/widgets/form.h"
+#include "platform/widgets/qt_color.h"
 
 namespace zeltrin::platform {
 

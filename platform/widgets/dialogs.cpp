@@ -1,10 +1,10 @@
-#include "platform/dialogs.h"
+#include "platform/widgets/dialogs.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 
-#include "platform/qt_color.h"
+#include "platform/widgets/qt_color.h"
 
 namespace zeltrin::platform {
 

@@ -1,4 +1,4 @@
-#include "platform/error_report.h"
+#include "platform/widgets/error_report.h"
 
 #include <QDebug>
 

@@ -1,4 +1,4 @@
-#include "platform/font_preload.h"
+#include "platform/widgets/font_preload.h"
 
 #ifdef ZELTRIN_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>

@@ -1,4 +1,4 @@
-#include "platform/form.h"
+#include "platform/widgets/form.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -8,8 +8,8 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "platform/fonts.h"
-#include "platform/qt_color.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/qt_color.h"
 
 namespace zeltrin::platform {
 
@@ -251,12 +251,7 @@ void Form::ScheduleScrollRangeUpdate() {
 void Form::UpdateScrollRange() {
     // The client widget is exactly as large as its controls reach; the scroll area shows scroll
     // bars where it is larger than the visible part, and the window's own background elsewhere.
-    QRect extent;
-    for (const QWidget* control : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!control->isHidden()) {
-            extent |= control->geometry();
-        }
-    }
+    const QRect extent = client_->childrenRect();
     client_->resize(std::max(extent.right() + 1, 0), std::max(extent.bottom() + 1, 0));
 }
 

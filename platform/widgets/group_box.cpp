@@ -1,4 +1,4 @@
-#include "platform/group_box.h"
+#include "platform/widgets/group_box.h"
 
 #include <QFontMetrics>
 

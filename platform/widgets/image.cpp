@@ -1,11 +1,11 @@
-#include "platform/image.h"
+#include "platform/widgets/image.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
 
-#include "platform/form.h"
+#include "platform/widgets/form.h"
 
 namespace zeltrin::platform {
 

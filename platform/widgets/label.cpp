@@ -1,4 +1,4 @@
-#include "platform/label.h"
+#include "platform/widgets/label.h"
 
 #include <QEvent>
 #include <QFontMetrics>

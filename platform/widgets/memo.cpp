@@ -1,4 +1,4 @@
-#include "platform/memo.h"
+#include "platform/widgets/memo.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -8,8 +8,8 @@
 #include <algorithm>
 
 #include "device_pixels.h"
-#include "platform/classic_look.h"
-#include "platform/fonts.h"
+#include "platform/widgets/classic_look.h"
+#include "platform/widgets/fonts.h"
 
 namespace zeltrin::platform {
 

@@ -1,7 +1,7 @@
-#include "platform/panel.h"
+#include "platform/widgets/panel.h"
 
 #include "device_pixels.h"
-#include "platform/qt_color.h"
+#include "platform/widgets/qt_color.h"
 
 namespace zeltrin::platform {
 

@@ -1,4 +1,4 @@
-#include "platform/qt_color.h"
+#include "platform/widgets/qt_color.h"
 
 #include "platform/resolve_color.h"
 

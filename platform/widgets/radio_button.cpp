@@ -1,4 +1,4 @@
-#include "platform/radio_button.h"
+#include "platform/widgets/radio_button.h"
 
 namespace zeltrin::platform {
 

@@ -1,46 +1,23 @@
-#include "platform/spin_edit.h"
+#include "platform/widgets/spin_edit.h"
 
 #include <QKeyEvent>
 #include <algorithm>
-#include <limits>
+#include <string_view>
 
-#include "platform/form.h"
+#include "platform/integer_text.h"
+#include "platform/widgets/form.h"
 
 namespace zeltrin::platform {
 
 std::optional<std::int32_t> IntegerOf(const QString& text) {
+    // Blanks may stand before the number, not behind it.
     qsizetype at = 0;
     while (at < text.size() && text[at] == QLatin1Char(' ')) {
         ++at;
     }
-    const QString rest = text.mid(at);
-    if (rest.startsWith(QLatin1Char('$'))) {
-        const QString digits = rest.mid(1);
-        const bool hex = std::all_of(digits.begin(), digits.end(), [](QChar c) {
-            return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
-                   (c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f'));
-        });
-        if (!hex || digits.isEmpty() || digits.size() > 8) {
-            return std::nullopt;
-        }
-        return static_cast<std::int32_t>(digits.toUInt(nullptr, 16));
-    }
-    qsizetype digitsFrom = 0;
-    if (rest.startsWith(QLatin1Char('+')) || rest.startsWith(QLatin1Char('-'))) {
-        digitsFrom = 1;
-    }
-    if (digitsFrom == rest.size() ||
-        !std::all_of(rest.begin() + digitsFrom, rest.end(),
-                     [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); })) {
-        return std::nullopt;
-    }
-    bool ok = false;
-    const qlonglong value = rest.toLongLong(&ok, 10);
-    if (!ok || value < std::numeric_limits<std::int32_t>::min() ||
-        value > std::numeric_limits<std::int32_t>::max()) {
-        return std::nullopt;
-    }
-    return static_cast<std::int32_t>(value);
+    const QByteArray number = text.mid(at).toUtf8();
+    return ParseInteger(
+        std::string_view(number.constData(), static_cast<std::size_t>(number.size())));
 }
 
 SpinEdit::SpinEdit(QWidget* parent, std::int32_t minimum, std::int32_t maximum, std::int32_t value)

@@ -1,6 +1,6 @@
-#include "platform/timer.h"
+#include "platform/widgets/timer.h"
 
-#include "platform/form.h"
+#include "platform/widgets/form.h"
 
 namespace zeltrin::platform {
 

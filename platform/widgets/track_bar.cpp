@@ -1,6 +1,6 @@
-#include "platform/track_bar.h"
+#include "platform/widgets/track_bar.h"
 
-#include "platform/form.h"
+#include "platform/widgets/form.h"
 
 namespace zeltrin::platform {
 

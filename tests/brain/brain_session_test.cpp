@@ -49,11 +49,11 @@ void ExpectReplies(const Lines& actual, const Lines& expected, std::string_view 
 // Everything a refused command must leave alone: the board, the turn, the tables' bookkeeping,
 // the generator and the settings.
 std::string Snapshot(const BrainSession& session) {
-    const GameEngine& engine = session.engine();
+    const GameEngine& engine = session.Engine();
     std::string text =
         std::to_string(engine.BoardSize()) + "/" + std::to_string(engine.SideToMove()) + "/" +
         std::to_string(engine.GameOver()) + "/" + std::to_string(engine.LiveLineCount()) + "/" +
-        std::to_string(engine.RandomState()) + "/" + std::to_string(session.aggressiveness()) + "/";
+        std::to_string(engine.RandomState()) + "/" + std::to_string(session.Aggressiveness()) + "/";
     for (int column = 1; column <= engine.BoardSize(); ++column) {
         for (int row = 1; row <= engine.BoardSize(); ++row) {
             text += static_cast<char>('0' + engine.Cells(column, row));
@@ -227,9 +227,9 @@ TEST(BrainSession, PlaysOnUntilAFiveOrAFullBoard) {
 
 TEST(BrainSession, EndFinishesWithoutAReply) {
     BrainSession session;
-    EXPECT_FALSE(session.finished());
+    EXPECT_FALSE(session.Finished());
     EXPECT_TRUE(session.Handle("end").empty());
-    EXPECT_TRUE(session.finished());
+    EXPECT_TRUE(session.Finished());
 }
 
 TEST(BrainSession, RefusedCommandsLeaveTheGameAsItWas) {
@@ -306,7 +306,7 @@ TEST(BrainSession, BoardSetUpDoesNotDependOnTheOrderOfStones) {
     ASSERT_EQ(a.size(), 2u);
     EXPECT_EQ(a, b);
     EXPECT_EQ(Snapshot(inOrder), Snapshot(inReverse));
-    EXPECT_EQ(inOrder.engine().SideToMove(), kCross);  // the brain played the circle
+    EXPECT_EQ(inOrder.Engine().SideToMove(), kCross);  // the brain played the circle
 }
 
 TEST(BrainSession, TakebackRestoresThePositionExactly) {
@@ -336,11 +336,11 @@ TEST(BrainSession, TakebackRestoresThePositionExactly) {
 TEST(BrainSession, TakebackReopensADecidedGame) {
     BrainSession session;
     Feed(session, kBrainWins);
-    ASSERT_TRUE(session.engine().GameOver());
+    ASSERT_TRUE(session.Engine().GameOver());
     ExpectReplies(Feed(session, {"TAKEBACK 4,0", "TAKEBACK 3,10"}), {"OK", "OK"}, "takeback");
-    EXPECT_FALSE(session.engine().GameOver());
-    EXPECT_EQ(session.engine().Cells(5, 1), kNoSide);
-    EXPECT_EQ(session.engine().SideToMove(), kCircle);
+    EXPECT_FALSE(session.Engine().GameOver());
+    EXPECT_EQ(session.Engine().Cells(5, 1), kNoSide);
+    EXPECT_EQ(session.Engine().SideToMove(), kCircle);
 }
 
 TEST(BrainSession, AggressivenessDecidesBetweenBlockingAndBuilding) {

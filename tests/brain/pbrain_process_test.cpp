@@ -12,6 +12,7 @@
 
 #include "brain/brain_session.h"
 #include "engine/game_engine.h"
+#include "settings/settings.h"
 
 namespace zeltrin {
 namespace {
@@ -184,7 +185,7 @@ TEST(PbrainProcess, PlaysAWholeGameToTheEnd) {
     constexpr int kSize = 7;
     SilentListener listener;
     GameEngine referee(listener);
-    referee.ResetTables(kSize, {FiveRule::FiveOrMore, false});
+    referee.ResetTables(kSize, {FiveRule::kFiveOrMore, false});
     bool passedEarlyDraw = false;
 
     BrainProcess brain;
@@ -201,7 +202,7 @@ TEST(PbrainProcess, PlaysAWholeGameToTheEnd) {
             break;
         }
         passedEarlyDraw = passedEarlyDraw || referee.LiveLineCount() == 0;
-        const BoardCell answer = referee.NajdiTah(BrainSession::kDefaultAggressiveness);
+        const BoardCell answer = referee.NajdiTah(Settings{}.Aggressiveness);
         ASSERT_TRUE(referee.Tahni(answer.column, answer.row));
         if (!referee.GameOver()) {
             brain.Send("TURN " + std::to_string(answer.column - 1) + "," +

@@ -28,18 +28,14 @@ using zeltrin::BoardDrawing;
 using zeltrin::Side;
 
 // Draws the stones and prints the move lines.
-class DrawingListener final : public zeltrin::MoveListener {
+class DrawingListener final : public zeltrin::SilentListener {
   public:
     explicit DrawingListener(BoardDrawing& drawing) : drawing_(drawing) {}
     void Oznac(int column, int row, Side side) override { drawing_.Oznac(column, row, side); }
     void AppendMoveLine(std::string_view line) override {
         std::printf("%.*s\n", static_cast<int>(line.size()), line.data());
     }
-    void ClearMoveList() override {}
-    void StartBlinking() override {}
     void EraseStone(int column, int row) override { drawing_.Vycisti(column, row); }
-    void RemoveMoveLines(int) override {}
-    void StopBlinking() override {}
 
   private:
     BoardDrawing& drawing_;
@@ -75,8 +71,8 @@ int main(int argc, char* argv[]) {
     settings.BoardSize = std::stoi(argv[4]);
     settings.CellSize = std::stoi(argv[5]);
     const zeltrin::GameKind kind = std::string_view(argv[6]) == "two"
-                                       ? zeltrin::GameKind::TwoPlayers
-                                       : zeltrin::GameKind::AgainstComputer;
+                                       ? zeltrin::GameKind::kTwoPlayers
+                                       : zeltrin::GameKind::kAgainstComputer;
 
     zeltrin::platform::Bitmap bitmap(zeltrin::kBoardBitmapSize, zeltrin::kBoardBitmapSize);
     zeltrin::platform::Canvas canvas(bitmap);

@@ -133,7 +133,8 @@ check_board() {
     fail "the board on the screen is not the board of $*"
 }
 
-# The main window's client area, and where its controls stand as designed.
+# The main window's client area at its default place (the game's defaults 187, 144), the board's
+# corner in it (24, 20), and the settings window's default place.
 MAIN_LEFT=187
 MAIN_TOP=144
 BOARD_LEFT=$((MAIN_LEFT + 24))

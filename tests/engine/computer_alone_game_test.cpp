@@ -57,8 +57,8 @@ TEST(ComputerAloneGame, EndsOnEveryBoardSize) {
     SilentListener listener;
     GameEngine engine(listener);
     GameControl control(engine);
-    for (int size = kMinBoardSize; size <= kMaxBoardSize; ++size) {
-        for (int aggressiveness : {1, 16}) {
+    for (int size = kBoardSizeRange.min; size <= kBoardSizeRange.max; ++size) {
+        for (int aggressiveness : {kAggressivenessRange.min, kAggressivenessRange.max}) {
             engine.ResetTables(size);
             control.PlayComputerAloneGame(aggressiveness);
             EXPECT_TRUE(engine.GameOver()) << size;

@@ -17,7 +17,7 @@ class GameControlTest : public ::testing::Test {
     void PressAll(const std::vector<std::string_view>& cells) {
         for (std::string_view name : cells) {
             const BoardCell cell = CellNamed(name);
-            ASSERT_TRUE(control.Press(GameKind::TwoPlayers, 4, cell.column, cell.row)) << name;
+            ASSERT_TRUE(control.Press(GameKind::kTwoPlayers, 4, cell.column, cell.row)) << name;
         }
     }
 
@@ -28,9 +28,9 @@ class GameControlTest : public ::testing::Test {
 
 TEST_F(GameControlTest, AgainstComputerEveryPressGetsAReply) {
     engine.ResetTables(19);
-    EXPECT_TRUE(control.Press(GameKind::AgainstComputer, 4, 1, 1));
+    EXPECT_TRUE(control.Press(GameKind::kAgainstComputer, 4, 1, 1));
     EXPECT_EQ(listener.lines, (std::vector<std::string>{"X A1", "0 A4"}));
-    EXPECT_TRUE(control.Press(GameKind::AgainstComputer, 4, 10, 10));
+    EXPECT_TRUE(control.Press(GameKind::kAgainstComputer, 4, 10, 10));
     EXPECT_EQ(listener.lines.size(), 4u);
     EXPECT_EQ(listener.lines[2], "X J10");
     EXPECT_EQ(engine.SideToMove(), kCross);
@@ -63,7 +63,7 @@ TEST_F(GameControlTest, AgainstComputerNoReplyAfterTheDecidingPress) {
         const std::size_t stonesBefore = listener.stones.size();
         const std::uint32_t randomBefore = engine.RandomState();
         const BoardCell cell = CellNamed(c.press);
-        EXPECT_TRUE(control.Press(GameKind::AgainstComputer, 4, cell.column, cell.row));
+        EXPECT_TRUE(control.Press(GameKind::kAgainstComputer, 4, cell.column, cell.row));
         EXPECT_EQ(listener.stones.size(), stonesBefore + 1);
         EXPECT_EQ(engine.RandomState(), randomBefore) << "no reply was even looked for";
         EXPECT_EQ(listener.lines.back(), c.result);
@@ -80,8 +80,8 @@ TEST_F(GameControlTest, TwoPlayersTakeTurns) {
 
 TEST_F(GameControlTest, ComputerAloneIgnoresPresses) {
     engine.ResetTables(19);
-    EXPECT_FALSE(control.Press(GameKind::ComputerAlone, 4, 10, 10));
-    EXPECT_FALSE(control.PressAt(GameKind::ComputerAlone, 4, 20, 5, 5));
+    EXPECT_FALSE(control.Press(GameKind::kComputerAlone, 4, 10, 10));
+    EXPECT_FALSE(control.PressAt(GameKind::kComputerAlone, 4, 20, 5, 5));
     EXPECT_TRUE(listener.stones.empty());
     EXPECT_EQ(engine.RandomState(), 0u);
 }
@@ -89,7 +89,7 @@ TEST_F(GameControlTest, ComputerAloneIgnoresPresses) {
 TEST_F(GameControlTest, PressesThatCannotPlayAreIgnored) {
     engine.ResetTables(19);
     PressAll({"J10"});
-    for (GameKind kind : {GameKind::AgainstComputer, GameKind::TwoPlayers}) {
+    for (GameKind kind : {GameKind::kAgainstComputer, GameKind::kTwoPlayers}) {
         EXPECT_FALSE(control.Press(kind, 4, 10, 10)) << "occupied";
         EXPECT_FALSE(control.Press(kind, 4, 20, 1)) << "off the board";
         EXPECT_FALSE(control.Press(kind, 4, 0, 1)) << "off the board";
@@ -99,8 +99,8 @@ TEST_F(GameControlTest, PressesThatCannotPlayAreIgnored) {
 
     PressAll({"A1", "J9", "A2", "J8", "A3", "J7", "A4", "J6"});
     ASSERT_TRUE(engine.GameOver());
-    EXPECT_FALSE(control.Press(GameKind::AgainstComputer, 4, 15, 15));
-    EXPECT_FALSE(control.Press(GameKind::TwoPlayers, 4, 15, 15));
+    EXPECT_FALSE(control.Press(GameKind::kAgainstComputer, 4, 15, 15));
+    EXPECT_FALSE(control.Press(GameKind::kTwoPlayers, 4, 15, 15));
     EXPECT_EQ(listener.stones.size(), 9u);
 }
 
@@ -119,7 +119,7 @@ TEST_F(GameControlTest, PixelsToCells) {
     };
     for (const Case& c : cases) {
         engine.ResetTables(19);
-        const bool played = control.PressAt(GameKind::TwoPlayers, 4, 20, c.x, c.y);
+        const bool played = control.PressAt(GameKind::kTwoPlayers, 4, 20, c.x, c.y);
         SCOPED_TRACE(::testing::Message() << "(" << c.x << ", " << c.y << ")");
         if (c.cell == nullptr) {
             EXPECT_FALSE(played);
@@ -132,7 +132,7 @@ TEST_F(GameControlTest, PixelsToCells) {
         }
         listener.stones.clear();
     }
-    EXPECT_FALSE(control.PressAt(GameKind::TwoPlayers, 4, 0, 10, 10)) << "no cell size";
+    EXPECT_FALSE(control.PressAt(GameKind::kTwoPlayers, 4, 0, 10, 10)) << "no cell size";
 }
 
 // --- taking back --------------------------------------------------------------------------------
@@ -147,16 +147,16 @@ std::vector<std::string> Names(std::span<const BoardCell> moves) {
 
 TEST_F(GameControlTest, TakeBackAgainstTheComputerRemovesAWholeTurn) {
     engine.ResetTables(19);
-    ASSERT_TRUE(control.Press(GameKind::AgainstComputer, 4, 1, 1));
-    ASSERT_TRUE(control.Press(GameKind::AgainstComputer, 4, 10, 10));
+    ASSERT_TRUE(control.Press(GameKind::kAgainstComputer, 4, 1, 1));
+    ASSERT_TRUE(control.Press(GameKind::kAgainstComputer, 4, 10, 10));
     ASSERT_EQ(engine.Moves().size(), 4u);
 
-    EXPECT_EQ(control.TakeBack(GameKind::AgainstComputer), 2);
+    EXPECT_EQ(control.TakeBack(GameKind::kAgainstComputer), 2);
     EXPECT_EQ(Names(engine.Moves()), (std::vector<std::string>{"A1", "A4"}));
     EXPECT_EQ(listener.lines, (std::vector<std::string>{"X A1", "0 A4"}));
     EXPECT_EQ(engine.SideToMove(), kCross);
-    EXPECT_EQ(control.TakeBack(GameKind::AgainstComputer), 2);
-    EXPECT_EQ(control.TakeBack(GameKind::AgainstComputer), 0) << "an empty board";
+    EXPECT_EQ(control.TakeBack(GameKind::kAgainstComputer), 2);
+    EXPECT_EQ(control.TakeBack(GameKind::kAgainstComputer), 0) << "an empty board";
     EXPECT_TRUE(listener.lines.empty());
 }
 
@@ -175,7 +175,7 @@ TEST_F(GameControlTest, TakeBackReopensADecidedGame) {
         {"the person's five, no answer to take back",
          19,
          {"A1", "A19", "B1", "C19", "C1", "E19", "D1", "G19"},
-         GameKind::AgainstComputer,
+         GameKind::kAgainstComputer,
          "E1",
          1,
          {"X D1", "0 G19"},
@@ -183,7 +183,7 @@ TEST_F(GameControlTest, TakeBackReopensADecidedGame) {
         {"the computer's five and the person's move before it",
          19,
          {"A1", "J10", "A3", "J11", "A5", "J12", "A7", "J13"},
-         GameKind::AgainstComputer,
+         GameKind::kAgainstComputer,
          "A9",
          2,
          {"X A7", "0 J13"},
@@ -191,7 +191,7 @@ TEST_F(GameControlTest, TakeBackReopensADecidedGame) {
         {"a draw between two people",
          5,
          {"B3", "A2", "C5", "B4", "D2", "C1", "E4", "D5", "E5", "E3", "C3", "B2"},
-         GameKind::TwoPlayers,
+         GameKind::kTwoPlayers,
          "A1",
          1,
          {"0 E3", "X C3", "0 B2"},
@@ -208,7 +208,7 @@ TEST_F(GameControlTest, TakeBackReopensADecidedGame) {
 
         EXPECT_EQ(control.TakeBack(c.kind), c.removed);
         EXPECT_FALSE(engine.GameOver());
-        EXPECT_EQ(engine.Result(), GameResult::Open);
+        EXPECT_EQ(engine.Result(), GameResult::kOpen);
         EXPECT_EQ(engine.SideToMove(), kCross);
         EXPECT_EQ(engine.Moves().size(), c.twoPlayers.size());
         ASSERT_GE(listener.lines.size(), c.linesLeft.size());
@@ -224,7 +224,7 @@ TEST_F(GameControlTest, TakeBackReopensADecidedGame) {
 }
 
 TEST_F(GameControlTest, TakeBackWithoutTheComputerRemovesOneMove) {
-    for (GameKind kind : {GameKind::TwoPlayers, GameKind::ComputerAlone}) {
+    for (GameKind kind : {GameKind::kTwoPlayers, GameKind::kComputerAlone}) {
         engine.ResetTables(19);
         EXPECT_EQ(control.TakeBack(kind), 0) << "an empty board";
         control.PlayComputerAloneGame(4);
@@ -235,7 +235,7 @@ TEST_F(GameControlTest, TakeBackWithoutTheComputerRemovesOneMove) {
         EXPECT_EQ(listener.lines.size(), played - 2);
     }
     GameEngine neverStarted(listener);
-    EXPECT_EQ(GameControl(neverStarted).TakeBack(GameKind::AgainstComputer), 0);
+    EXPECT_EQ(GameControl(neverStarted).TakeBack(GameKind::kAgainstComputer), 0);
 }
 
 TEST_F(GameControlTest, PressesAndTakeBacksGiveTheSameGameInEveryRun) {
@@ -246,10 +246,10 @@ TEST_F(GameControlTest, PressesAndTakeBacksGiveTheSameGameInEveryRun) {
         game.ResetTables(19);
         for (const char* name : {"J10", "K11", "<", "K11", "H8", "<", "<", "J10", "G7"}) {
             if (std::string_view(name) == "<") {
-                gameControl.TakeBack(GameKind::AgainstComputer);
+                gameControl.TakeBack(GameKind::kAgainstComputer);
             } else {
                 const BoardCell cell = CellNamed(name);
-                gameControl.Press(GameKind::AgainstComputer, 4, cell.column, cell.row);
+                gameControl.Press(GameKind::kAgainstComputer, 4, cell.column, cell.row);
             }
         }
     };
@@ -270,7 +270,7 @@ TEST_F(GameControlTest, PressesAndTakeBacksGiveTheSameGameInEveryRun) {
 TEST(Hint, IsTheComputersNextChoiceAndChangesNothing) {
     // One engine asks for hints before every move, its twin never does: their games, tables and
     // generators must stay the same, and every hint must be the choice that follows it.
-    for (const FiveRule five : {FiveRule::FiveOrMore, FiveRule::ExactlyFive}) {
+    for (const FiveRule five : {FiveRule::kFiveOrMore, FiveRule::kExactlyFive}) {
         SilentListener listener;
         GameEngine asking(listener);
         GameEngine twin(listener);
@@ -294,15 +294,15 @@ TEST(Hint, IsTheComputersNextChoiceAndChangesNothing) {
 }
 
 TEST_F(GameControlTest, HintOnlyWhileAPersonIsToMove) {
-    EXPECT_EQ(control.Hint(GameKind::TwoPlayers, 4), std::nullopt) << "before any game";
+    EXPECT_EQ(control.Hint(GameKind::kTwoPlayers, 4), std::nullopt) << "before any game";
     engine.ResetTables(19);
-    EXPECT_EQ(control.Hint(GameKind::AgainstComputer, 4), BoardCell({10, 10}));
-    EXPECT_EQ(control.Hint(GameKind::ComputerAlone, 4), std::nullopt);
+    EXPECT_EQ(control.Hint(GameKind::kAgainstComputer, 4), BoardCell({10, 10}));
+    EXPECT_EQ(control.Hint(GameKind::kComputerAlone, 4), std::nullopt);
     PressAll({"J10"});
-    EXPECT_EQ(control.Hint(GameKind::TwoPlayers, 4), engine.Hint(4)) << "the circle's hint";
+    EXPECT_EQ(control.Hint(GameKind::kTwoPlayers, 4), engine.Hint(4)) << "the circle's hint";
     PressAll({"A1", "J9", "A2", "J8", "A3", "J7", "A4", "J6"});
     ASSERT_TRUE(engine.GameOver());
-    EXPECT_EQ(control.Hint(GameKind::TwoPlayers, 4), std::nullopt) << "a decided game";
+    EXPECT_EQ(control.Hint(GameKind::kTwoPlayers, 4), std::nullopt) << "a decided game";
     EXPECT_EQ(engine.RandomState(), 0u) << "no hint drew a number";
 }
 

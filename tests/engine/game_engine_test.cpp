@@ -228,6 +228,24 @@ TEST(NajdiTah, OccupiedCentreStillGivesAnEmptyCell) {
     }
 }
 
+// The worked example of the weights: a three in a row weighs most at its two ends, so the
+// computer blocks it there.
+TEST(NajdiTah, BlocksAThreeInARowAtAnEnd) {
+    RecordingListener listener;
+    GameEngine engine(listener);
+    engine.ResetTables(19);
+    for (const BoardCell cell : {BoardCell{10, 10}, {1, 1}, {11, 10}, {1, 3}, {12, 10}}) {
+        ASSERT_TRUE(engine.Tahni(cell.column, cell.row));
+    }
+
+    EXPECT_EQ(engine.CellScores(13, 10, kCross), 100 + 100 + 20 + 4);
+    EXPECT_EQ(engine.CellScores(9, 10, kCross), 224);
+    EXPECT_EQ(engine.CellScores(14, 10, kCross), 124);
+    EXPECT_EQ(engine.CellScores(8, 10, kCross), 124);
+    const BoardCell answer = engine.NajdiTah(4);
+    EXPECT_TRUE(answer == (BoardCell{9, 10}) || answer == (BoardCell{13, 10}));
+}
+
 TEST(NajdiTah, AggressivenessWeighsOwnChances) {
     // The circle to move: blocking the crosses' three at F3 is worth 224 to it, extending its own
     // broken three at O15 is worth 144 of its own, which counts as 144 * (a + 16) / 16: 216 at 8,
@@ -251,7 +269,7 @@ TEST(NajdiTah, AggressivenessWeighsOwnChances) {
 
 // The rules a tournament game is played by: only exact fives win, and a game without a five
 // goes on until the board is full.
-constexpr GameRules kExactFivePlayOn{FiveRule::ExactlyFive, false};
+constexpr GameRules kExactFivePlayOn{FiveRule::kExactlyFive, false};
 
 // Circles placed well away from everything, two cells apart, to keep the turns.
 const std::vector<std::string_view> kFarCircles{"A19", "C19", "E19", "G19", "I19",
@@ -307,7 +325,7 @@ TEST(ExactFive, OnlyARunOfExactlyFiveWins) {
 }
 
 TEST(PlayOn, NoEarlyDrawTheGameEndsOnAFullBoard) {
-    for (const FiveRule five : {FiveRule::FiveOrMore, FiveRule::ExactlyFive}) {
+    for (const FiveRule five : {FiveRule::kFiveOrMore, FiveRule::kExactlyFive}) {
         RecordingListener listener;
         GameEngine engine(listener);
         engine.ResetTables(5, {five, false});
@@ -341,7 +359,7 @@ TEST(SetUp, DecidesOnlyOnceEveryStoneStands) {
         GameRules rules;
         bool over;
     };
-    const Case cases[] = {{{FiveRule::FiveOrMore, false}, true}, {kExactFivePlayOn, false}};
+    const Case cases[] = {{{FiveRule::kFiveOrMore, false}, true}, {kExactFivePlayOn, false}};
     for (const Case& c : cases) {
         RecordingListener listener;
         GameEngine engine(listener);

@@ -40,12 +40,12 @@ const std::vector<std::string_view> kDrawnSmallGame{"B3", "A2", "C5", "B4", "D2"
                                                     "D5", "E5", "E3", "C3", "B2", "A1"};
 
 TEST(WriteGameRecord, WritesSgfAsGomokuProgramsDo) {
-    const GameRecord record{19, Cells({"J10", "K10", "A1", "S19", "J9"}), GameResult::CrossWon};
+    const GameRecord record{19, Cells({"J10", "K10", "A1", "S19", "J9"}), GameResult::kCrossWon};
     EXPECT_EQ(WriteGameRecord(record, {"2024-06-11", "Zeltrin", "1.0.0"}),
               "(;FF[4]GM[4]SZ[19]CA[UTF-8]AP[Zeltrin:1.0.0]DT[2024-06-11]RE[B+]\n"
               ";B[jj] ;W[kj] ;B[aa] ;W[ss] ;B[ji]\n"
               ")\n");
-    EXPECT_EQ(WriteGameRecord({5, {}, GameResult::Open}, {"", "A]p:p\\", ""}),
+    EXPECT_EQ(WriteGameRecord({5, {}, GameResult::kOpen}, {"", "A]p:p\\", ""}),
               "(;FF[4]GM[4]SZ[5]CA[UTF-8]AP[A\\]p\\:p\\\\]\n)\n")
         << "no date, no result, and the application's name escaped";
 }
@@ -58,11 +58,11 @@ TEST(GameRecord, WrittenGamesReadBackTheSame) {
     }
     const GameRecord records[] = {
         {19, Cells({"A1", "A19", "B1", "C19", "C1", "E19", "D1", "G19", "E1"}),
-         GameResult::CrossWon},
-        {5, Cells(kDrawnSmallGame), GameResult::Drawn},
-        {kMaxBoardSize, manyMoves, GameResult::Open},
-        {kMaxBoardSize, Cells({"Z26", "A1", "Z1", "A26"}), GameResult::CircleWon},
-        {kMinBoardSize, {}, GameResult::Open},
+         GameResult::kCrossWon},
+        {5, Cells(kDrawnSmallGame), GameResult::kDrawn},
+        {kMaxBoardSize, manyMoves, GameResult::kOpen},
+        {kMaxBoardSize, Cells({"Z26", "A1", "Z1", "A26"}), GameResult::kCircleWon},
+        {kBoardSizeRange.min, {}, GameResult::kOpen},
     };
     for (const GameRecord& record : records) {
         const std::string text = WriteGameRecord(record, {"2024-06-11", "Zeltrin", "1.0.0"});
@@ -78,7 +78,7 @@ TEST(GameRecord, AGamePlayedSavedAndOpenedIsTheSameGame) {
         played.ResetTables(size);
         GameControl(played).PlayComputerAloneGame(4);
         const GameRecord record = RecordOfGame(played);
-        ASSERT_NE(record.result, GameResult::Open);
+        ASSERT_NE(record.result, GameResult::kOpen);
 
         GameEngine opened(listener);
         opened.ResetTables(7);
@@ -97,7 +97,7 @@ TEST(ReadGameRecord, ReadsTheMainLineOfWhatOtherProgramsWrite) {
         std::string text;
         int size;
         std::vector<std::string_view> moves;
-        GameResult result = GameResult::Open;
+        GameResult result = GameResult::kOpen;
     };
     const Case cases[] = {
         {"plain", "(;GM[4]SZ[15];B[hh];W[ih])", 15, {"H8", "I8"}},
@@ -112,8 +112,8 @@ TEST(ReadGameRecord, ReadsTheMainLineOfWhatOtherProgramsWrite) {
          "(;SZ[9]C[a \\] (;W[aa\\]) \\\\];B[bb]C[)(];W[cc])",
          9,
          {"B2", "C3"}},
-        {"results", "(;SZ[9]RE[W+R];B[aa];W[bb])", 9, {"A1", "B2"}, GameResult::CircleWon},
-        {"a draw", "(;SZ[9]RE[Draw])", 9, {}, GameResult::Drawn},
+        {"results", "(;SZ[9]RE[W+R];B[aa];W[bb])", 9, {"A1", "B2"}, GameResult::kCircleWon},
+        {"a draw", "(;SZ[9]RE[Draw])", 9, {}, GameResult::kDrawn},
         {"an unknown result", "(;SZ[9]RE[?])", 9, {}},
         {"the first variation wherever the game branches",
          "(;SZ[9];B[ee](;W[ff](;B[gg])(;B[aa]))(;W[dd];B[cc]))",
@@ -207,19 +207,19 @@ TEST(ReplayRecord, StopsWhereTheGameIsDecided) {
     const Case cases[] = {
         {"played on after a five",
          {19, Cells({"A1", "A19", "B1", "C19", "C1", "E19", "D1", "G19", "E1", "S19", "S1"}),
-          GameResult::Open},
+          GameResult::kOpen},
          9,
-         GameResult::CrossWon,
+         GameResult::kCrossWon,
          "X vyhrál!"},
         {"played on after nobody can make five",
          {5, Cells(pastTheDraw)},
          13,
-         GameResult::Drawn,
+         GameResult::kDrawn,
          "remíza"},
         {"a record that would fill a cell twice",
          {5, Cells({"A1", "B1", "A1", "C1"})},
          2,
-         GameResult::Open,
+         GameResult::kOpen,
          "0 B1"},
     };
     for (const Case& c : cases) {

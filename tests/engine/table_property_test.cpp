@@ -186,7 +186,8 @@ class MovePicker {
             const auto empty = EmptyCells(engine);
             return empty[std::uniform_int_distribution<std::size_t>(0, empty.size() - 1)(random_)];
         }
-        return engine.NajdiTah(std::uniform_int_distribution<int>(1, 16)(random_));
+        return engine.NajdiTah(std::uniform_int_distribution<int>(
+            kAggressivenessRange.min, kAggressivenessRange.max)(random_));
     }
 
   private:
@@ -243,7 +244,7 @@ TEST(TableProperty, RandomGamesKeepTheTablesExact) {
     // One engine throughout, each round from the largest board down, so every smaller game
     // starts with a larger game's stones and counts beyond its edge.
     for (int round = 0; round < 5; ++round) {
-        for (int size = kMaxBoardSize; size >= kMinBoardSize; --size) {
+        for (int size = kBoardSizeRange.max; size >= kBoardSizeRange.min; --size) {
             PlayCheckedGame(engine, listener, picker, size, outcomes);
             if (HasFatalFailure()) {
                 FAIL() << "round " << round << ", board " << size;
@@ -285,7 +286,8 @@ TEST(TableProperty, NothingBeyondTheBoardInfluencesAGame) {
                 move =
                     empty[std::uniform_int_distribution<std::size_t>(0, empty.size() - 1)(random)];
             } else {
-                const int aggressiveness = std::uniform_int_distribution<int>(1, 16)(random);
+                const int aggressiveness = std::uniform_int_distribution<int>(
+                    kAggressivenessRange.min, kAggressivenessRange.max)(random);
                 move = fresh.NajdiTah(aggressiveness);
                 ASSERT_EQ(used.NajdiTah(aggressiveness), move);
             }

@@ -142,10 +142,11 @@ void PlayWithTakeBacks(GameEngine& engine, const RecordingListener& listener, in
             ASSERT_EQ(engine.RandomState(), randomState) << "the generator is never rewound";
             ASSERT_EQ(BoardCell({engine.WinCols(1), engine.WinRows(1)}), firstWinStone);
             ASSERT_FALSE(engine.GameOver());
-            reopened.wins += before == GameResult::CrossWon || before == GameResult::CircleWon;
-            reopened.draws += before == GameResult::Drawn;
+            reopened.wins += before == GameResult::kCrossWon || before == GameResult::kCircleWon;
+            reopened.draws += before == GameResult::kDrawn;
         } else if (std::bernoulli_distribution(computerShare)(random)) {
-            const BoardCell move = engine.NajdiTah(std::uniform_int_distribution(1, 16)(random));
+            const BoardCell move = engine.NajdiTah(std::uniform_int_distribution(
+                kAggressivenessRange.min, kAggressivenessRange.max)(random));
             ASSERT_TRUE(engine.Tahni(move.column, move.row));
         } else {
             const auto cells = CandidateCells(engine, quiet);
@@ -165,7 +166,7 @@ TEST(TakeBackProperty, EveryBoardSizeMatchesAReplayOfTheRemainingMoves) {
     Reopened reopened;
     // From the largest board down, so that every smaller game has a larger one's leftovers
     // beyond its edge.
-    for (int size = kMaxBoardSize; size >= kMinBoardSize; --size) {
+    for (int size = kBoardSizeRange.max; size >= kBoardSizeRange.min; --size) {
         PlayWithTakeBacks(engine, listener, size, random, reopened);
         if (HasFatalFailure()) {
             FAIL() << "board " << size;
@@ -199,14 +200,14 @@ TEST(TakeBack, ASetUpPositionIsJudgedAfresh) {
     const std::vector<BoardCell> stones{{1, 1}, {1, 9}, {2, 1}, {2, 9}, {3, 1},
                                         {3, 9}, {4, 1}, {4, 9}, {5, 1}, {19, 19}};
     ASSERT_TRUE(engine.SetUp(stones));
-    ASSERT_EQ(engine.Result(), GameResult::CrossWon);
+    ASSERT_EQ(engine.Result(), GameResult::kCrossWon);
 
     ASSERT_TRUE(engine.TakeBack());
-    EXPECT_EQ(engine.Result(), GameResult::CrossWon) << "the five still stands";
+    EXPECT_EQ(engine.Result(), GameResult::kCrossWon) << "the five still stands";
     EXPECT_TRUE(engine.GameOver());
     EXPECT_EQ(engine.SideToMove(), kCircle);
     ASSERT_TRUE(engine.TakeBack());
-    EXPECT_EQ(engine.Result(), GameResult::Open);
+    EXPECT_EQ(engine.Result(), GameResult::kOpen);
     EXPECT_FALSE(engine.GameOver());
     EXPECT_EQ(listener.lines.size(), stones.size() - 2) << "one line a stone, no result line";
     EXPECT_EQ(listener.blinkStops, 0) << "nothing was blinking";

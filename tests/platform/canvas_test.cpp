@@ -11,17 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "canvas_ascii_art.h"
 #include "platform/bitmap.h"
 #include "platform/resolve_color.h"
+#include "test_support/canvas_ascii_art.h"
 
 namespace zeltrin::platform {
 namespace {
 
-using testing::AsciiArt;
-using testing::DescribeDifference;
-using testing::Legend;
-using testing::Picture;
+using test_support::AsciiArt;
+using test_support::DescribeDifference;
+using test_support::Legend;
+using test_support::Picture;
 
 constexpr std::uint32_t kBackground = 0xFFFFFFFFu;
 constexpr std::uint32_t kPenPixel = 0xFFFF0000u;    // red

@@ -5,16 +5,16 @@
 #include <QImage>
 #include <QPixmap>
 
-#include "platform/application.h"
-#include "platform/form.h"
-#include "platform/image.h"
-#include "recording_dialogs.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/form.h"
+#include "platform/widgets/image.h"
+#include "test_support/recording_dialogs.h"
 
 namespace zeltrin::platform {
 namespace {
 
 TEST(DenseScreenTest, BoardPixelsBecomeSharpBlocks) {
-    testing::RecordingDialogs dialogs;
+    test_support::RecordingDialogs dialogs;
     Application application(QStringLiteral("Zeltrin"), dialogs);
     Form form(application, Form::TitleButtons::kStandard);
     Image image(form.Client());

@@ -8,14 +8,14 @@
 #include <string>
 
 #include "platform/in_out_error.h"
-#include "temp_folder.h"
+#include "test_support/temp_folder.h"
 
 namespace zeltrin::platform {
 namespace {
 
 namespace fs = std::filesystem;
-using zeltrin::testing::TempFolder;
-using zeltrin::testing::WriteBytes;
+using zeltrin::test_support::TempFolder;
+using zeltrin::test_support::WriteBytes;
 
 TEST(DriveMappingTest, ResolvesTheGamesNames) {
     const DriveMapping drives("/config", "/work/game");

@@ -1,4 +1,4 @@
-#include "platform/spin_edit.h"
+#include "platform/widgets/spin_edit.h"
 
 #include <gtest/gtest.h>
 
@@ -6,15 +6,15 @@
 #include <QTest>
 #include <optional>
 
-#include "platform/application.h"
-#include "platform/form.h"
-#include "platform/track_bar.h"
-#include "recording_dialogs.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/form.h"
+#include "platform/widgets/track_bar.h"
+#include "test_support/recording_dialogs.h"
 
 namespace zeltrin::platform {
 namespace {
 
-using testing::RecordingDialogs;
+using test_support::RecordingDialogs;
 
 TEST(IntegerOfTest, ReadsNumbersAsTheOldRunTimeDid) {
     const struct {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/in_out_error.h"
-#include "temp_folder.h"
+#include "test_support/temp_folder.h"
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -22,10 +22,10 @@ namespace zeltrin::platform {
 namespace {
 
 namespace fs = std::filesystem;
-using zeltrin::testing::NamesIn;
-using zeltrin::testing::ReadBytes;
-using zeltrin::testing::TempFolder;
-using zeltrin::testing::WriteBytes;
+using zeltrin::test_support::NamesIn;
+using zeltrin::test_support::ReadBytes;
+using zeltrin::test_support::TempFolder;
+using zeltrin::test_support::WriteBytes;
 
 class TextFileTest : public ::testing::Test {
   protected:

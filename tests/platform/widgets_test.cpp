@@ -11,19 +11,19 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/application.h"
-#include "platform/button.h"
-#include "platform/form.h"
-#include "platform/image.h"
 #include "platform/in_out_error.h"
-#include "platform/memo.h"
-#include "platform/timer.h"
-#include "recording_dialogs.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/form.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/memo.h"
+#include "platform/widgets/timer.h"
+#include "test_support/recording_dialogs.h"
 
 namespace zeltrin::platform {
 namespace {
 
-using testing::RecordingDialogs;
+using test_support::RecordingDialogs;
 using Box = RecordingDialogs::Box;
 
 // Two forms of one program, each with a button, writing down activations and clicks in order.

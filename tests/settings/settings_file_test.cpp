@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "../platform/temp_folder.h"
 #include "platform/in_out_error.h"
 #include "platform/text_reader.h"
 #include "settings/settings_format.h"
+#include "test_support/temp_folder.h"
 
 #ifdef __linux__
 #include <fcntl.h>
@@ -29,10 +29,10 @@ namespace fs = std::filesystem;
 using platform::DriveMapping;
 using platform::InOutError;
 using platform::TextReader;
-using testing::NamesIn;
-using testing::ReadBytes;
-using testing::TempFolder;
-using testing::WriteBytes;
+using test_support::NamesIn;
+using test_support::ReadBytes;
+using test_support::TempFolder;
+using test_support::WriteBytes;
 
 // The file of a first run in which the player only chose where to store the settings.
 const std::string kDefaultFile =
@@ -73,7 +73,7 @@ Settings OwnSettings() {
     s.SettingsWindowTop = 14;
     s.SettingsWindowClientHeight = 300;
     s.SettingsWindowClientWidth = 200;
-    s.GameMode = kComputerAlone;
+    s.GameMode = GameKind::kComputerAlone;
     s.MoveListVisible = false;
     return s;
 }
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                 s.MainWindowLeft = s.MainWindowTop = s.MainWindowHeight = s.MainWindowWidth = 0;
                 s.SettingsWindowLeft = s.SettingsWindowTop = s.SettingsWindowClientHeight =
                     s.SettingsWindowClientWidth = 0;
-                s.GameMode = kAgainstComputer;
+                s.GameMode = GameKind::kAgainstComputer;
                 s.MoveListVisible = false;
             },
             false},
@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"EndOfTextMark", Lines(With(kOwnLines, 19, "200\x1a")) + "Dva\r\nTRUE\r\n",
                  [](Settings& s) {
                      s = OwnSettings();
-                     s.GameMode = kAgainstComputer;
+                     s.GameMode = GameKind::kAgainstComputer;
                      s.MoveListVisible = false;
                  },
                  false}),
@@ -220,18 +220,21 @@ TEST(ReadSettingsWordsTest, WordsAreComparedExactly) {
     const struct {
         const char* gameMode;
         const char* moveList;
-        std::uint8_t expectedMode;
+        GameKind expectedMode;
         bool expectedVisible;
     } cases[] = {
-        {"Sam", "TRUE", kAgainstComputer, true}, {"Dva", "TRUE", kTwoPlayers, true},
-        {"PC", "TRUE", kComputerAlone, true},    {"sam", "True", kTwoPlayers, false},
-        {"Sam ", "FALSE", kTwoPlayers, false},   {"", "", kTwoPlayers, false},
-        {"PC", "TRUE ", kComputerAlone, false},
+        {"Sam", "TRUE", GameKind::kAgainstComputer, true},
+        {"Dva", "TRUE", GameKind::kTwoPlayers, true},
+        {"PC", "TRUE", GameKind::kComputerAlone, true},
+        {"sam", "True", GameKind::kTwoPlayers, false},
+        {"Sam ", "FALSE", GameKind::kTwoPlayers, false},
+        {"", "", GameKind::kTwoPlayers, false},
+        {"PC", "TRUE ", GameKind::kComputerAlone, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.gameMode) + "/" + c.moveList);
         Settings settings;
-        settings.GameMode = kTwoPlayers;  // an unknown word leaves what was there
+        settings.GameMode = GameKind::kTwoPlayers;  // an unknown word leaves what was there
         TextReader reader(Lines(With(With(kOwnLines, 20, c.gameMode), 21, c.moveList)));
         ReadSettings(reader, settings);
         EXPECT_EQ(settings.GameMode, c.expectedMode);
@@ -255,14 +258,15 @@ class SettingsFileTest : public ::testing::Test {
 
 TEST_F(SettingsFileTest, DefaultsWrittenToTheDriveRootAreTheKnownBytes) {
     Settings settings;
-    settings.SettingsLocation = kDriveRoot;
+    settings.SettingsLocation = StorageLocation::kDriveRoot;
     SaveSettings(settings, drives_);
     EXPECT_EQ(ReadBytes(DriveRootFile()), kDefaultFile);
     EXPECT_EQ(NamesIn(root_), std::vector<std::string>{"Zeltrin.ini"});
 }
 
 TEST_F(SettingsFileTest, SavedSettingsLoadBackWhole) {
-    for (const SettingsLocation location : {kDriveRoot, kCurrentDirectory}) {
+    for (const StorageLocation location :
+         {StorageLocation::kDriveRoot, StorageLocation::kCurrentDirectory}) {
         Settings saved = OwnSettings();
         saved.MainWindowColor = platform::kButtonFace;
         saved.CrossColor = Color(0xFFFFFFFFu);
@@ -276,22 +280,22 @@ TEST_F(SettingsFileTest, SavedSettingsLoadBackWhole) {
 }
 
 TEST_F(SettingsFileTest, ProbeLooksInTheDriveRootFirst) {
-    EXPECT_EQ(ProbeSettingsLocation(drives_), kNowhere);
+    EXPECT_EQ(ProbeSettingsLocation(drives_), StorageLocation::kNowhere);
     Settings settings;
     settings.MainWindowHeight = 432;  // as the window was laid out
-    EXPECT_EQ(LoadSettings(settings, drives_), kNowhere);
+    EXPECT_EQ(LoadSettings(settings, drives_), StorageLocation::kNowhere);
     Settings expected;
     expected.MainWindowHeight = 432;
     EXPECT_EQ(settings, expected);
 
     WriteBytes(CurrentFile(), Lines(With(kOwnLines, 1, "25")));
-    EXPECT_EQ(ProbeSettingsLocation(drives_), kCurrentDirectory);
+    EXPECT_EQ(ProbeSettingsLocation(drives_), StorageLocation::kCurrentDirectory);
 
     fs::create_directories(root_);
     WriteBytes(DriveRootFile(), Lines(kOwnLines));
     settings = Settings{};
-    EXPECT_EQ(LoadSettings(settings, drives_), kDriveRoot);
-    EXPECT_EQ(settings.SettingsLocation, kDriveRoot);
+    EXPECT_EQ(LoadSettings(settings, drives_), StorageLocation::kDriveRoot);
+    EXPECT_EQ(settings.SettingsLocation, StorageLocation::kDriveRoot);
     EXPECT_EQ(settings.CellSize, 20);
 }
 
@@ -300,7 +304,7 @@ TEST_F(SettingsFileTest, FailedLoadKeepsTheLocationAndTheValuesSoFar) {
     Settings settings;
     settings.MainWindowHeight = 432;
     EXPECT_THROW(LoadSettings(settings, drives_), InOutError);
-    EXPECT_EQ(settings.SettingsLocation, kCurrentDirectory);
+    EXPECT_EQ(settings.SettingsLocation, StorageLocation::kCurrentDirectory);
     EXPECT_EQ(settings.BoardSize, 10);
     EXPECT_EQ(settings.CrossMargin, 1);
     EXPECT_EQ(settings.MainWindowHeight, 432);
@@ -309,7 +313,7 @@ TEST_F(SettingsFileTest, FailedLoadKeepsTheLocationAndTheValuesSoFar) {
 TEST_F(SettingsFileTest, NowhereTouchesNoFile) {
     WriteBytes(CurrentFile(), "old\r\n");
     Settings settings;
-    settings.SettingsLocation = kNowhere;
+    settings.SettingsLocation = StorageLocation::kNowhere;
     SaveSettings(settings, drives_);
     EXPECT_FALSE(fs::exists(root_));
     EXPECT_EQ(ReadBytes(CurrentFile()), "old\r\n");
@@ -319,7 +323,7 @@ TEST_F(SettingsFileTest, NowhereTouchesNoFile) {
 TEST_F(SettingsFileTest, DriveRootLeavesTheCurrentDirectorysFileAlone) {
     WriteBytes(CurrentFile(), "old\r\n");
     Settings settings;
-    settings.SettingsLocation = kDriveRoot;
+    settings.SettingsLocation = StorageLocation::kDriveRoot;
     SaveSettings(settings, drives_);
     EXPECT_EQ(ReadBytes(CurrentFile()), "old\r\n");
     EXPECT_EQ(ReadBytes(DriveRootFile()), kDefaultFile);
@@ -329,17 +333,17 @@ TEST_F(SettingsFileTest, CurrentDirectoryMovesTheFileOutOfTheDriveRoot) {
     fs::create_directories(root_);
     WriteBytes(DriveRootFile(), "old\r\n");
     Settings settings = OwnSettings();
-    settings.SettingsLocation = kCurrentDirectory;
+    settings.SettingsLocation = StorageLocation::kCurrentDirectory;
     SaveSettings(settings, drives_);
     EXPECT_FALSE(fs::exists(DriveRootFile()));
     EXPECT_EQ(ReadBytes(CurrentFile()), Lines(kOwnLines));
-    EXPECT_EQ(ProbeSettingsLocation(drives_), kCurrentDirectory);
+    EXPECT_EQ(ProbeSettingsLocation(drives_), StorageLocation::kCurrentDirectory);
 }
 
 TEST_F(SettingsFileTest, CurrentDirectoryThatIsTheDriveRootKeepsTheFile) {
     const DriveMapping sameFolder(current_, current_);
     Settings settings = OwnSettings();
-    settings.SettingsLocation = kCurrentDirectory;
+    settings.SettingsLocation = StorageLocation::kCurrentDirectory;
     SaveSettings(settings, sameFolder);
     EXPECT_EQ(ReadBytes(CurrentFile()), Lines(kOwnLines));
 }
@@ -350,7 +354,7 @@ TEST_F(SettingsFileTest, FailedWriteToTheCurrentDirectoryKeepsTheDriveRootsFile)
     WriteBytes(folder_.Path() / "plain", "a file where a folder should be");
     const DriveMapping drives(root_, folder_.Path() / "plain" / "cwd");
     Settings settings = OwnSettings();
-    settings.SettingsLocation = kCurrentDirectory;
+    settings.SettingsLocation = StorageLocation::kCurrentDirectory;
     EXPECT_THROW(SaveSettings(settings, drives), InOutError);
     EXPECT_EQ(ReadBytes(DriveRootFile()), kDefaultFile);
 }
@@ -359,7 +363,7 @@ TEST_F(SettingsFileTest, DriveRootThatCannotBeCreatedIsReported) {
     WriteBytes(folder_.Path() / "plain", "a file where a folder should be");
     const DriveMapping drives(folder_.Path() / "plain" / "config", current_);
     Settings settings;
-    settings.SettingsLocation = kDriveRoot;
+    settings.SettingsLocation = StorageLocation::kDriveRoot;
     EXPECT_THROW(SaveSettings(settings, drives), InOutError);
 }
 
@@ -436,7 +440,7 @@ class ScopedLockedFolder {
 TEST_F(SettingsFileTest, WritableFileInALockedFolderIsWrittenInPlace) {
     WriteBytes(CurrentFile(), kDefaultFile);
     Settings settings = OwnSettings();
-    settings.SettingsLocation = kCurrentDirectory;
+    settings.SettingsLocation = StorageLocation::kCurrentDirectory;
     {
         ScopedLockedFolder lock(current_);
         if (!lock.Locked()) {
@@ -445,7 +449,7 @@ TEST_F(SettingsFileTest, WritableFileInALockedFolderIsWrittenInPlace) {
         SaveSettings(settings, drives_);
     }
     Settings loaded;
-    EXPECT_EQ(LoadSettings(loaded, drives_), kCurrentDirectory);
+    EXPECT_EQ(LoadSettings(loaded, drives_), StorageLocation::kCurrentDirectory);
     EXPECT_EQ(loaded, settings);
     EXPECT_EQ(NamesIn(current_), std::vector<std::string>{"Zeltrin.ini"});
 }
@@ -456,12 +460,12 @@ TEST_F(SettingsFileTest, ProbeCountsOnlyRegularFiles) {
     fs::create_symlink("/dev/zero", DriveRootFile());
     ASSERT_EQ(mkfifo(CurrentFile().c_str(), 0600), 0);
     Settings settings;
-    EXPECT_EQ(LoadSettings(settings, drives_), kNowhere);
+    EXPECT_EQ(LoadSettings(settings, drives_), StorageLocation::kNowhere);
     EXPECT_EQ(settings, Settings{});
     WriteBytes(folder_.Path() / "kept.ini", Lines(kOwnLines));
     fs::remove(CurrentFile());
     fs::create_symlink(folder_.Path() / "kept.ini", CurrentFile());
-    EXPECT_EQ(LoadSettings(settings, drives_), kCurrentDirectory);
+    EXPECT_EQ(LoadSettings(settings, drives_), StorageLocation::kCurrentDirectory);
     EXPECT_EQ(settings.CellSize, 20);
 }
 
@@ -472,7 +476,8 @@ TEST_F(SettingsFileTest, SaveRefusesPipesAndDevices) {
     fs::create_symlink("/dev/zero", DriveRootFile());
     ASSERT_EQ(mkfifo(CurrentFile().c_str(), 0600), 0);
     Settings settings = OwnSettings();
-    for (const SettingsLocation location : {kDriveRoot, kCurrentDirectory}) {
+    for (const StorageLocation location :
+         {StorageLocation::kDriveRoot, StorageLocation::kCurrentDirectory}) {
         SCOPED_TRACE(static_cast<int>(location));
         settings.SettingsLocation = location;
         try {
@@ -499,7 +504,8 @@ TEST_F(SettingsFileTest, WriteFailingPartWayLeavesTheOldFileWhole) {
     WriteBytes(DriveRootFile(), old);
     WriteBytes(CurrentFile(), old);
     Settings settings;
-    for (const SettingsLocation location : {kDriveRoot, kCurrentDirectory}) {
+    for (const StorageLocation location :
+         {StorageLocation::kDriveRoot, StorageLocation::kCurrentDirectory}) {
         SCOPED_TRACE(static_cast<int>(location));
         settings.SettingsLocation = location;
         {

@@ -10,21 +10,21 @@
 #include <utility>
 #include <vector>
 
-#include "../platform/canvas_ascii_art.h"
 #include "engine/game_engine.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "settings/settings.h"
+#include "test_support/canvas_ascii_art.h"
 
 namespace zeltrin {
 namespace {
 
 using platform::Bitmap;
 using platform::Canvas;
-using testing::AsciiArt;
-using testing::DescribeDifference;
-using testing::Legend;
-using testing::Picture;
+using test_support::AsciiArt;
+using test_support::DescribeDifference;
+using test_support::Legend;
+using test_support::Picture;
 
 // The default colours as pixels, and a value nothing draws, for the parts left alone.
 constexpr std::uint32_t kUntouched = 0xFF5A5A5Au;
@@ -242,16 +242,11 @@ TEST_F(BoardDrawingTest, ClearingMarkedCellsRestoresTheEmptyBoard) {
 // --- blinking --------------------------------------------------------------------------------
 
 // Draws every stone the engine plays, as the main window does.
-class DrawingListener final : public MoveListener {
+class DrawingListener final : public SilentListener {
   public:
     explicit DrawingListener(BoardDrawing& drawing) : drawing_(drawing) {}
     void Oznac(int column, int row, Side side) override { drawing_.Oznac(column, row, side); }
-    void AppendMoveLine(std::string_view) override {}
-    void ClearMoveList() override {}
-    void StartBlinking() override {}
     void EraseStone(int column, int row) override { drawing_.Vycisti(column, row); }
-    void RemoveMoveLines(int) override {}
-    void StopBlinking() override {}
 
   private:
     BoardDrawing& drawing_;
@@ -295,14 +290,14 @@ class BlinkTest : public BoardDrawingTest {
 TEST_F(BlinkTest, FirstWinWaitsOneTickThenClearsAndRedrawsInTurn) {
     PlayWinningGame();
 
-    drawing.BlikacTimer(engine);
+    drawing.BlinkTick(engine);
     ExpectBoard(won, "no change on the very first tick");
     EXPECT_EQ(drawing.BlinkPhase(), 1);
-    drawing.BlikacTimer(engine);
+    drawing.BlinkTick(engine);
     ExpectBoard(loserOnly, "the five cleared");
-    drawing.BlikacTimer(engine);
+    drawing.BlinkTick(engine);
     ExpectBoard(won, "the five drawn again");
-    drawing.BlikacTimer(engine);
+    drawing.BlinkTick(engine);
     ExpectBoard(loserOnly, "the five cleared again");
 }
 
@@ -317,13 +312,13 @@ TEST_F(BlinkTest, LaterWinContinuesThePhase) {
         BoardDrawing fresh(canvas, settings);
         PlayWinningGame();
         for (int tick = 0; tick < c.earlierTicks; ++tick) {
-            fresh.BlikacTimer(engine);
+            fresh.BlinkTick(engine);
         }
 
         PlayWinningGame();
-        fresh.BlikacTimer(engine);
+        fresh.BlinkTick(engine);
         ExpectBoard(c.firstTickClears ? loserOnly : won, "the first tick of the new blinking");
-        fresh.BlikacTimer(engine);
+        fresh.BlinkTick(engine);
         ExpectBoard(c.firstTickClears ? won : loserOnly, "the second tick");
     }
 }

@@ -11,7 +11,7 @@
 namespace zeltrin {
 namespace {
 
-class FractionalScaleTest : public testing::ProgramTest {};
+class FractionalScaleTest : public test_support::ProgramTest {};
 
 TEST_F(FractionalScaleTest, EveryFrameLineShowsWhole) {
     Start();

@@ -7,22 +7,22 @@
 #include <string>
 #include <vector>
 
-#include "../platform/temp_folder.h"
 #include "platform/in_out_error.h"
+#include "test_support/temp_folder.h"
 
 namespace zeltrin {
 namespace {
 
 namespace fs = std::filesystem;
-using zeltrin::testing::NamesIn;
-using zeltrin::testing::ReadBytes;
-using zeltrin::testing::TempFolder;
-using zeltrin::testing::WriteBytes;
+using zeltrin::test_support::NamesIn;
+using zeltrin::test_support::ReadBytes;
+using zeltrin::test_support::TempFolder;
+using zeltrin::test_support::WriteBytes;
 
 const GameRecord kWonGame{
     19,
     {{1, 1}, {1, 19}, {2, 1}, {3, 19}, {3, 1}, {5, 19}, {4, 1}, {7, 19}, {5, 1}},
-    GameResult::CrossWon};
+    GameResult::kCrossWon};
 
 TEST(GameFile, SavesAndOpensAGame) {
     TempFolder folder;

@@ -17,11 +17,11 @@ namespace zeltrin {
 namespace {
 
 using platform::Color;
-using testing::kCellPixel;
-using testing::kCrossPixel;
-using testing::kGridPixel;
+using test_support::kCellPixel;
+using test_support::kCrossPixel;
+using test_support::kGridPixel;
 
-class MainWindowTest : public testing::ProgramTest {};
+class MainWindowTest : public test_support::ProgramTest {};
 
 QString Notice() {
     return QString::fromUtf8(TOkno1::kNoticeText.data(),
@@ -115,7 +115,7 @@ TEST_F(MainWindowTest, PressesPlayByTheKindOfGame) {
     ClickCell(10, 10);
     EXPECT_EQ(Moves(), (QStringList{"X J10", "0 I11"})) << "the computer answers at once";
 
-    okno1->GetSettings().GameMode = kTwoPlayers;
+    okno1->GetSettings().GameMode = GameKind::kTwoPlayers;
     okno1->NovaHraClick();
     ClickCell(10, 10);
     ClickCell(11, 10, Qt::RightButton);
@@ -129,7 +129,7 @@ TEST_F(MainWindowTest, PressesPlayByTheKindOfGame) {
     QTest::mouseClick(&okno1->Pole, Qt::LeftButton, {}, QPoint(18, 1));
     EXPECT_EQ(Moves().back(), QStringLiteral("0 B1")) << "a grid line belongs to the cell after it";
 
-    okno1->GetSettings().GameMode = kComputerAlone;
+    okno1->GetSettings().GameMode = GameKind::kComputerAlone;
     okno1->NovaHraClick();
     EXPECT_TRUE(okno1->Engine().GameOver()) << "a whole game at once";
     const QStringList played = Moves();
@@ -201,9 +201,9 @@ TEST_F(MainWindowTest, SkipFlagKeepsTheGameOnce) {
 }
 
 TEST_F(MainWindowTest, FailedSaveIsShownAndTheWindowStaysOpen) {
-    testing::WriteBytes(driveRoot, "a file where the configuration folder should be");
+    test_support::WriteBytes(driveRoot, "a file where the configuration folder should be");
     Start();
-    okno1->GetSettings().SettingsLocation = kDriveRoot;
+    okno1->GetSettings().SettingsLocation = StorageLocation::kDriveRoot;
     Click(okno1->Konec);
     ASSERT_EQ(dialogs.boxes.size(), 2u);
     EXPECT_EQ(dialogs.boxes.back().kind, Box::kError);
@@ -221,7 +221,7 @@ TEST_F(MainWindowTest, KonecWithAPipeAtTheSaveLocationReportsItAndGoesOn) {
     const std::filesystem::path pipe = current / "Zeltrin.ini";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     Start();
-    okno1->GetSettings().SettingsLocation = kCurrentDirectory;
+    okno1->GetSettings().SettingsLocation = StorageLocation::kCurrentDirectory;
     Click(okno1->Konec);
     ASSERT_EQ(dialogs.boxes.size(), 2u);
     EXPECT_EQ(dialogs.boxes.back(),
@@ -235,11 +235,11 @@ TEST_F(MainWindowTest, KonecWithAPipeAtTheSaveLocationReportsItAndGoesOn) {
 
 TEST_F(MainWindowTest, OnlyKonecSaves) {
     Start();
-    okno1->GetSettings().SettingsLocation = kCurrentDirectory;
+    okno1->GetSettings().SettingsLocation = StorageLocation::kCurrentDirectory;
     okno1->close();
     EXPECT_FALSE(std::filesystem::exists(current / "Zeltrin.ini"));
     Restart();
-    okno1->GetSettings().SettingsLocation = kCurrentDirectory;
+    okno1->GetSettings().SettingsLocation = StorageLocation::kCurrentDirectory;
     Click(okno1->Konec);
     EXPECT_FALSE(okno1->isVisible());
     EXPECT_TRUE(std::filesystem::exists(current / "Zeltrin.ini"));

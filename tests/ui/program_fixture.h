@@ -9,10 +9,10 @@
 #include <ostream>
 #include <vector>
 
-#include "../platform/recording_dialogs.h"
-#include "../platform/temp_folder.h"
-#include "platform/application.h"
 #include "platform/drive_mapping.h"
+#include "platform/widgets/application.h"
+#include "test_support/recording_dialogs.h"
+#include "test_support/temp_folder.h"
 #include "ui/main_window.h"
 #include "ui/settings_window.h"
 
@@ -24,7 +24,7 @@ inline void PrintTo(const QRect& rect, std::ostream* out) {
     *out << '(' << rect.x() << ", " << rect.y() << ") " << rect.width() << " x " << rect.height();
 }
 
-namespace zeltrin::testing {
+namespace zeltrin::test_support {
 
 // The whole program on Qt's offscreen screen: both windows, over a drive root and a current
 // directory of the test's own, with boxes and dialogs that answer at once.
@@ -62,7 +62,7 @@ class ProgramTest : public ::testing::Test {
     std::uint32_t BoardPixel(int x, int y) const { return okno1->Pole.GetBitmap()->Pixel(x, y); }
     // A new game of two players in which the crosses win with A1..E1 against circles on A2..D2.
     void WinWithCrossesInRowOne() {
-        okno1->GetSettings().GameMode = kTwoPlayers;
+        okno1->GetSettings().GameMode = GameKind::kTwoPlayers;
         okno1->NovaHraClick();
         for (int column = 1; column <= 5; ++column) {
             ClickCell(column, 1);
@@ -100,4 +100,4 @@ inline constexpr std::uint32_t kGridPixel = 0xFF000000u;
 inline constexpr std::uint32_t kCellPixel = 0xFFFFFFFFu;
 inline constexpr std::uint32_t kCrossPixel = 0xFFFF0000u;
 
-}  // namespace zeltrin::testing
+}  // namespace zeltrin::test_support

@@ -15,11 +15,11 @@ namespace zeltrin {
 namespace {
 
 using platform::Color;
-using testing::kCellPixel;
-using testing::kCrossPixel;
-using testing::kGridPixel;
+using test_support::kCellPixel;
+using test_support::kCrossPixel;
+using test_support::kGridPixel;
 
-class SettingsWindowTest : public testing::ProgramTest {
+class SettingsWindowTest : public test_support::ProgramTest {
   protected:
     QString Caption(int level) const {
         const std::string_view text = AggressivenessTexts[static_cast<std::size_t>(level)];
@@ -87,7 +87,7 @@ TEST_F(SettingsWindowTest, OkStartsANewGameWithTheNewSettings) {
     const Settings& settings = okno1->GetSettings();
     EXPECT_EQ(settings.BoardSize, 9);
     EXPECT_EQ(settings.CellSize, 20);
-    EXPECT_EQ(settings.GameMode, kTwoPlayers);
+    EXPECT_EQ(settings.GameMode, GameKind::kTwoPlayers);
     EXPECT_EQ(settings.CrossColor, Color(0xFF0000u));
     EXPECT_FALSE(okno2->isVisible());
     EXPECT_EQ(application.ActiveForm(), okno1.get());
@@ -127,7 +127,7 @@ TEST_F(SettingsWindowTest, StornoKeepsTheSettingsTheGameAndItsBlinking) {
 
     EXPECT_FALSE(okno2->isVisible());
     EXPECT_EQ(okno1->GetSettings().CrossColor, Color(255));
-    EXPECT_EQ(okno1->GetSettings().SettingsLocation, kNowhere);
+    EXPECT_EQ(okno1->GetSettings().SettingsLocation, StorageLocation::kNowhere);
     EXPECT_EQ(Moves(), moves);
     EXPECT_TRUE(okno1->Blikac.Enabled());
     EXPECT_FALSE(okno1->Byl3.isChecked()) << "the skip is used up";
@@ -136,7 +136,7 @@ TEST_F(SettingsWindowTest, StornoKeepsTheSettingsTheGameAndItsBlinking) {
     EXPECT_EQ(okno2->XXX.GetColor(), Color(255)) << "the old colour again";
     EXPECT_TRUE(okno2->NaC.isChecked()) << "a storage choice survives Storno";
     Click(okno2->OK);
-    EXPECT_EQ(okno1->GetSettings().SettingsLocation, kDriveRoot);
+    EXPECT_EQ(okno1->GetSettings().SettingsLocation, StorageLocation::kDriveRoot);
 }
 
 TEST_F(SettingsWindowTest, ChosenSettingsComeBackAtTheNextStart) {
@@ -167,8 +167,8 @@ TEST_F(SettingsWindowTest, ChosenSettingsComeBackAtTheNextStart) {
     EXPECT_EQ(loaded.CellSize, 22);
     EXPECT_EQ(loaded.CrossMargin, 3);
     EXPECT_EQ(loaded.Aggressiveness, 9);
-    EXPECT_EQ(loaded.GameMode, kComputerAlone);
-    EXPECT_EQ(loaded.SettingsLocation, kCurrentDirectory);
+    EXPECT_EQ(loaded.GameMode, GameKind::kComputerAlone);
+    EXPECT_EQ(loaded.SettingsLocation, StorageLocation::kCurrentDirectory);
     EXPECT_EQ(okno1->BackgroundColor(), Color(0x123456u));
     EXPECT_EQ(okno1->FontColor(), Color(0x00FFFFu));
     EXPECT_TRUE(okno1->Tahy.isHidden());
@@ -181,7 +181,7 @@ TEST_F(SettingsWindowTest, ChosenSettingsComeBackAtTheNextStart) {
 
 TEST_F(SettingsWindowTest, BrokenFileIsReportedAndTheGameGoesOnWithWhatWasRead) {
     // The board size is read, then the cross's margin line holds no number.
-    testing::WriteBytes(current / "Zeltrin.ini", "16\r\n9\r\n2px\r\n");
+    test_support::WriteBytes(current / "Zeltrin.ini", "16\r\n9\r\n2px\r\n");
     Start();
     ASSERT_EQ(dialogs.boxes.size(), 2u);
     EXPECT_EQ(dialogs.boxes.front(), (Box{Box::kError, "Zeltrin", "Invalid numeric input."}));
@@ -237,7 +237,7 @@ struct StoredBounds {
     QRect settings;  // where the settings window's outer frame ends up
 };
 
-class StoredBoundsTest : public testing::ProgramTest,
+class StoredBoundsTest : public test_support::ProgramTest,
                          public ::testing::WithParamInterface<StoredBounds> {};
 
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
@@ -262,12 +262,12 @@ TEST_P(StoredBoundsTest, EveryWindowIsShownOnTheScreen) {
         WriteSettings(text, file);
         text.Close();
     }
-    const std::string written = testing::ReadBytes(path);
+    const std::string written = test_support::ReadBytes(path);
     Start();
     EXPECT_EQ(okno1->OuterBounds(), stored.main);
     OpenSettings();
     EXPECT_EQ(okno2->OuterBounds(), stored.settings);
-    EXPECT_EQ(testing::ReadBytes(path), written) << "the file changes only at the end";
+    EXPECT_EQ(test_support::ReadBytes(path), written) << "the file changes only at the end";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/game_engine.h"
+#include "settings/settings.h"
 
 namespace zeltrin {
 
@@ -34,7 +35,6 @@ namespace zeltrin {
 class BrainSession {
   public:
     static constexpr std::size_t kMaxLineLength = 1024;
-    static constexpr int kDefaultAggressiveness = 4;
 
     BrainSession();
     BrainSession(const BrainSession&) = delete;
@@ -46,11 +46,11 @@ class BrainSession {
     std::vector<std::string> Handle(std::string_view line);
 
     // END has been received: the program should stop at once.
-    bool finished() const { return finished_; }
+    bool Finished() const { return finished_; }
 
     // For inspection only.
-    const GameEngine& engine() const { return engine_; }
-    int aggressiveness() const { return aggressiveness_; }
+    const GameEngine& Engine() const { return engine_; }
+    int Aggressiveness() const { return aggressiveness_; }
 
   private:
     // A BOARD set-up being collected until DONE; the first problem found is kept.
@@ -67,6 +67,9 @@ class BrainSession {
 
     std::string Start(std::string_view args);
     std::string RectStart(std::string_view args);
+    // A new game on a boardSize x boardSize board, or the error for a size the engine has no
+    // board of.
+    std::string StartOnBoard(int boardSize);
     std::string Begin();
     std::string Turn(std::string_view args);
     std::string Restart();
@@ -88,9 +91,10 @@ class BrainSession {
     GameEngine trial_;  // tries set-ups and moves out; never asked for a move, so never draws
 
     bool started_ = false;
-    int aggressiveness_ = kDefaultAggressiveness;
+    // The desktop game's default until the manager says otherwise.
+    int aggressiveness_ = Settings{}.Aggressiveness;
     // A manager's game ends only at a five or on a full board, never at the early draw.
-    GameRules rules_{FiveRule::FiveOrMore, false};
+    GameRules rules_{FiveRule::kFiveOrMore, false};
     std::optional<int> reportedRule_;  // the last rule value a MESSAGE was given for
     std::vector<BoardCell> moves_;     // the game so far, in play order, cross first
     std::optional<BoardSetup> setup_;

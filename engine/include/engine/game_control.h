@@ -7,11 +7,11 @@
 
 namespace zeltrin {
 
-// Who plays which side.
+// The kind of game: who plays which side.
 enum class GameKind : std::uint8_t {
-    AgainstComputer = 0,  // the person has the crosses, the computer answers every press
-    TwoPlayers = 1,       // each press plays the side to move
-    ComputerAlone = 2,    // presses do nothing; a new game is played through at once
+    kAgainstComputer,  // the person has the crosses, the computer answers every press
+    kTwoPlayers,       // each press plays the side to move
+    kComputerAlone,    // presses do nothing; a new game is played through at once
 };
 
 // The rules by which presses and new games become moves, without any window: the main window

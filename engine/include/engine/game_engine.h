@@ -16,7 +16,18 @@ namespace zeltrin {
 // (4, 20, 100, 500 for one to four stones; an empty or a complete window is worth 0).
 //
 // Every cell keeps, for each side, the sum of the worth of all windows through it: CellScores.
-// That is what a stone there would build on for that side. A move touches only the at most
+// That is what a stone there would build on for that side.
+//
+// Why 4, 20, 100, 500, each five times the one before: a cell lies in at most five windows of
+// each direction, twenty in all, and one more stone in a window must outweigh whatever a cell
+// can gather from windows with fewer stones, so that the computer builds and blocks rows rather
+// than scattering stones. Twenty windows of one stone each give 20 x 4 = 80, less than one
+// window of three (100); twenty windows of two give 20 x 20 = 400, less than one of four (500).
+// A worked example: crosses on J10, K10 and L10, nothing else near. The empty M10 lies in five
+// windows of row 10: I..M and J..N hold all three crosses (100 each), K..O two (20), L..P one
+// (4), M..Q none (0, like every window of its other directions): 224 for the crosses. I10 gets
+// the same, H10 and N10 get 124, and no cell away from the row comes near, so the circle, to
+// move, blocks the three at one of its ends. A move touches only the at most
 // twenty windows through its cell, and each of those only changes the scores of its own five
 // cells, so a move costs at most 20 count updates and 100 score corrections whatever the board
 // size, and the computer's choice is a single pass over the cells with no look-ahead.
@@ -38,8 +49,22 @@ inline constexpr Side kNoSide = 0;
 inline constexpr Side kCross = 1;
 inline constexpr Side kCircle = 2;
 
-inline constexpr int kMinBoardSize = 5;
-inline constexpr int kMaxBoardSize = 26;
+// An inclusive range of whole numbers.
+struct IntRange {
+    int min;
+    int max;
+
+    constexpr int Clamp(int value) const { return value < min ? min : (value > max ? max : value); }
+    constexpr bool Contains(int value) const { return value >= min && value <= max; }
+};
+
+// Cells along each side of the square board: below 5 no five fits, and 26 is one column letter
+// "A".."Z" each. The tables are sized for the largest board.
+inline constexpr IntRange kBoardSizeRange{5, 26};
+inline constexpr int kMaxBoardSize = kBoardSizeRange.max;
+
+// How much the computer values its own chances against its opponent's (see NajdiTah).
+inline constexpr IntRange kAggressivenessRange{1, 16};
 
 struct BoardCell {
     int column = 0;  // 1 = leftmost, shown as "A"
@@ -49,19 +74,19 @@ struct BoardCell {
 
 // Which fives win and when a game without one ends.
 enum class FiveRule : std::uint8_t {
-    FiveOrMore,   // five or more in a row win
-    ExactlyFive,  // only exactly five win; six or more are no win, and the game goes on
+    kFiveOrMore,   // five or more in a row win
+    kExactlyFive,  // only exactly five win; six or more are no win, and the game goes on
 };
 
 struct GameRules {
-    FiveRule five = FiveRule::FiveOrMore;
+    FiveRule five = FiveRule::kFiveOrMore;
     // On, the game is drawn as soon as no window can be completed by anybody; off, it goes on
     // until a five stands or the board is full, as tournament managers expect.
     bool drawWhenNoFiveIsLeft = true;
 };
 
 // How a game stands.
-enum class GameResult : std::uint8_t { Open, CrossWon, CircleWon, Drawn };
+enum class GameResult : std::uint8_t { kOpen, kCrossWon, kCircleWon, kDrawn };
 
 // What a move does outside the tables: draw the stone, write the move list, blink the five; and
 // what taking a move back undoes of it. The main window implements it; tests record it.
@@ -84,8 +109,9 @@ class MoveListener {
     ~MoveListener() = default;
 };
 
-// A listener that ignores everything, for players without a window.
-class SilentListener final : public MoveListener {
+// A listener that ignores everything, for players without a window; a listener that hears only
+// some of it derives from this one.
+class SilentListener : public MoveListener {
   public:
     void Oznac(int, int, Side) override {}
     void AppendMoveLine(std::string_view) override {}
@@ -252,7 +278,7 @@ class GameEngine {
     Side sideToMove_ = kNoSide;
     bool gameOver_ = false;
     std::int32_t liveLineCount_ = 0;
-    GameResult result_ = GameResult::Open;
+    GameResult result_ = GameResult::kOpen;
     // Whether the move list ends with a result line Tahni wrote (SetUp writes none).
     bool resultListed_ = false;
     // The stones up to here may have been placed by SetUp; every later one was played by Tahni.

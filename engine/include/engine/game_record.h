@@ -25,7 +25,7 @@ struct GameRecord {
 
     int boardSize = kDefaultBoardSize;
     std::vector<BoardCell> moves;
-    GameResult result = GameResult::Open;  // as stated in the file (RE), not as replayed
+    GameResult result = GameResult::kOpen;  // as stated in the file (RE), not as replayed
 
     friend bool operator==(const GameRecord&, const GameRecord&) = default;
 };

@@ -2,45 +2,31 @@
 
 #include <cstdint>
 
+#include "engine/game_control.h"
+#include "engine/game_engine.h"
 #include "platform/color.h"
 
 namespace zeltrin {
 
 using platform::Color;
 
-// The kind of game, as the settings file and the settings window number it.
-enum GameMode : std::uint8_t {
-    kAgainstComputer = 0,
-    kTwoPlayers = 1,
-    kComputerAlone = 2,
-};
-
 // Where the settings file lives.
-enum SettingsLocation : std::uint8_t {
-    kNowhere = 0,
-    kDriveRoot = 1,        // "C:\Zeltrin.ini"
-    kCurrentDirectory = 2  // "Zeltrin.ini" in the current directory
+enum class StorageLocation : std::uint8_t {
+    kNowhere,
+    kDriveRoot,         // "C:\Zeltrin.ini"
+    kCurrentDirectory,  // "Zeltrin.ini" in the current directory
 };
 
-// An inclusive range of a number setting; the settings window offers exactly these values.
-struct SettingRange {
-    std::int32_t min;
-    std::int32_t max;
+// The ranges of the number settings the engine does not own (it owns the board size,
+// kBoardSizeRange, and the aggressiveness, kAggressivenessRange); the settings window offers
+// exactly these values.
+inline constexpr IntRange kCellSizeRange{1, 30};
+inline constexpr IntRange kMarginRange{0, 7};
 
-    constexpr std::int32_t Clamp(std::int32_t value) const {
-        return value < min ? min : (value > max ? max : value);
-    }
-    constexpr bool Contains(std::int32_t value) const { return value >= min && value <= max; }
-};
-
-inline constexpr SettingRange kBoardSizeRange{5, 26};
-inline constexpr SettingRange kCellSizeRange{1, 30};
-inline constexpr SettingRange kMarginRange{0, 7};
-inline constexpr SettingRange kAggressivenessRange{1, 16};
-
-// Every setting of the game with its default. The first group are the program-wide values the
-// game and the board drawing read; the second group are held by the windows themselves (their
-// colours, places and sizes) and only pass through here on their way to and from the file.
+// Every setting of the game, and Settings{} is every default. The first group are the
+// program-wide values the game and the board drawing read; the second group are held by the
+// windows themselves (their colours, places and sizes) and only pass through here on their way to
+// and from the file.
 struct Settings {
     std::int32_t BoardSize = 19;
     std::int32_t CellSize = 18;
@@ -51,14 +37,9 @@ struct Settings {
     Color GridColor{0};         // black
     Color CellColor{16777215};  // white
     std::int32_t Aggressiveness = 4;
-    std::uint8_t GameMode = kAgainstComputer;
-    std::uint8_t SettingsLocation = kNowhere;  // found anew by the location probe at every start
-
-    // Fixed layout of the main window; neither a control nor the file changes them.
-    static constexpr std::int32_t BoardLeft = 24;
-    static constexpr std::int32_t BoardTop = 20;
-    static constexpr std::int32_t ColumnLabelGap = 3;
-    static constexpr std::int32_t RowLabelGap = 5;
+    GameKind GameMode = GameKind::kAgainstComputer;
+    // Found anew by the location probe at every start; the file does not hold it.
+    StorageLocation SettingsLocation = StorageLocation::kNowhere;
 
     Color MainWindowColor = platform::kButtonFace;
     Color MainWindowFontColor = platform::kWindowText;
@@ -72,7 +53,7 @@ struct Settings {
     std::int32_t SettingsWindowClientWidth = 209;
     bool MoveListVisible = true;
 
-    // Brings every ranged value into its range, so that no value from a hand-edited file can
+    // Brings every number setting into its range, so that no value from a hand-edited file can
     // index outside the board tables or leave a cell size of zero.
     void BringIntoRange();
 

@@ -8,9 +8,14 @@
 
 namespace zeltrin {
 
-// The board bitmap's edge: the largest board (26 cells) at the largest cell size (30 pixels)
-// plus its closing grid line.
-inline constexpr int kBoardBitmapSize = 26 * 30 + 1;
+// The board bitmap's edge: the largest board at the largest cell size plus its closing grid line.
+inline constexpr int kBoardBitmapSize = kBoardSizeRange.max * kCellSizeRange.max + 1;
+
+// A cross and a circle in the cell whose frame lines run through (left, top) and cellSize pixels
+// further, inset by margin from the frame, in the canvas's pen colour; the circle's inside takes
+// the brush colour. The board draws its stones with these, and the settings window its previews.
+void DrawCross(platform::Canvas& canvas, int left, int top, int cellSize, int margin);
+void DrawCircle(platform::Canvas& canvas, int left, int top, int cellSize, int margin);
 
 // Everything drawn on the board: the empty board, the marks, and the blinking of the winning
 // five. Drawing is incremental: each call paints only its own pixels over whatever the bitmap
@@ -39,11 +44,14 @@ class BoardDrawing {
     // cell colour.
     void Vycisti(int column, int row);
 
+    // The stones of the last win, over whatever their cells show.
+    void DrawWinningFive(const GameEngine& engine);
+
     // One tick of the blink timer: in phase 2 the winning five are drawn, in phase 1 they are
     // cleared, in phase 0 (only before the first tick ever) nothing happens; then the phase
     // flips to the other of 1 and 2. A new game does not reset the phase, so a later win
     // carries on from wherever the last blinking stopped.
-    void BlikacTimer(const GameEngine& engine);
+    void BlinkTick(const GameEngine& engine);
 
     std::uint8_t BlinkPhase() const { return blinkPhase_; }
 

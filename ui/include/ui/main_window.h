@@ -4,23 +4,37 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/game_control.h"
 #include "engine/game_engine.h"
-#include "platform/button.h"
 #include "platform/drive_mapping.h"
-#include "platform/form.h"
-#include "platform/image.h"
-#include "platform/label.h"
-#include "platform/memo.h"
-#include "platform/timer.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/form.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/memo.h"
+#include "platform/widgets/timer.h"
 #include "settings/settings.h"
 #include "ui/board_drawing.h"
 
 namespace zeltrin {
 
-class TOkno2;
+// The settings window as the main window sees it: the window itself, its first layout, and the
+// storage choice with its hints. TOkno2 is the one; the main window needs nothing else of it.
+class SettingsWindow {
+  public:
+    virtual platform::Form& Window() = 0;
+    virtual void LayOutFirstTime() = 0;
+    virtual void SelectStorage(StorageLocation location) = 0;
+    // The full paths the storage choices "C:\ZELTRIN.INI" and the current directory stand for.
+    virtual void SetDriveRootHint(const std::string& hint) = 0;
+    virtual void SetStorageHint(const std::string& hint) = 0;
+
+  protected:
+    ~SettingsWindow() = default;
+};
 
 // The main window: the board with its coordinate labels, the buttons "Nová Hra", "Nastavení"
 // and "Konec", and the move list. It owns the game and the settings for the whole run.
@@ -33,6 +47,12 @@ class TOkno2;
 class TOkno1 final : public platform::Form, private MoveListener {
   public:
     static constexpr int kBlinkIntervalMs = 200;
+    // Where the board image stands in the client area, and how far the coordinate labels keep
+    // from it: the column letters above its top edge, the row numbers left of its left edge.
+    static constexpr int BoardLeft = 24;
+    static constexpr int BoardTop = 20;
+    static constexpr int ColumnLabelGap = 3;
+    static constexpr int RowLabelGap = 5;
     // The one-time greeting over the first empty board.
     static constexpr std::string_view kNoticeTitle = "Information";
     static constexpr std::string_view kNoticeText =
@@ -43,7 +63,7 @@ class TOkno1 final : public platform::Form, private MoveListener {
 
     // The settings window, created right after this one. Must be called before the window is
     // first shown; the settings window must live as long as this one.
-    void AttachSettingsWindow(TOkno2& settingsWindow);
+    void AttachSettingsWindow(SettingsWindow& settingsWindow);
 
     // The new-game routine, run at every activation and by "Nová Hra".
     void FormActivate();
@@ -65,7 +85,8 @@ class TOkno1 final : public platform::Form, private MoveListener {
     platform::Label& ColumnLabel(int column) { return *columnLabels_[column - 1]; }
     platform::Label& RowLabel(int row) { return *rowLabels_[row - 1]; }
 
-    // The controls, as the window was designed.
+    // The controls, by the names the game has always given them (ui/README.md says what each
+    // one is).
     platform::Image Pole;
     platform::Button NovaHra;
     platform::Button Konec;
@@ -94,7 +115,7 @@ class TOkno1 final : public platform::Form, private MoveListener {
     void ApplyWindowSettings();
 
     platform::DriveMapping drives_;
-    TOkno2* settingsWindow_ = nullptr;
+    SettingsWindow* settingsWindow_ = nullptr;
     std::array<std::unique_ptr<platform::Label>, kMaxBoardSize> columnLabels_;
     std::array<std::unique_ptr<platform::Label>, kMaxBoardSize> rowLabels_;
 

@@ -5,24 +5,23 @@
 #include <string>
 #include <string_view>
 
-#include "platform/button.h"
-#include "platform/color_panel.h"
-#include "platform/form.h"
-#include "platform/group_box.h"
-#include "platform/image.h"
-#include "platform/label.h"
-#include "platform/panel.h"
-#include "platform/radio_button.h"
-#include "platform/spin_edit.h"
-#include "platform/track_bar.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/color_panel.h"
+#include "platform/widgets/form.h"
+#include "platform/widgets/group_box.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/radio_button.h"
+#include "platform/widgets/spin_edit.h"
+#include "platform/widgets/track_bar.h"
 #include "settings/settings.h"
+#include "ui/main_window.h"
 
 namespace zeltrin {
 
-class TOkno1;
-
-// What the aggressiveness levels 1..16 mean to the player (entry 0 is unused).
-inline constexpr std::array<std::string_view, 17> AggressivenessTexts{
+// What each aggressiveness level means to the player (entry 0 is unused).
+inline constexpr std::array<std::string_view, kAggressivenessRange.max + 1> AggressivenessTexts{
     "",
     "stoprocentní obrana",
     "velice silná obrana",
@@ -48,7 +47,7 @@ inline constexpr std::array<std::string_view, 17> AggressivenessTexts{
 // settings, "OK" copies them back and lets the main window start a new game, "Storno" changes
 // nothing and lets the main window keep its game. The storage choice is the exception:
 // activation leaves it as the player or the settings file last set it.
-class TOkno2 final : public platform::Form {
+class TOkno2 final : public platform::Form, public SettingsWindow {
   public:
     // Registers itself with the main window, which must outlive it.
     explicit TOkno2(TOkno1& mainWindow);
@@ -58,10 +57,11 @@ class TOkno2 final : public platform::Form {
     void OKClick();
     void StornoClick();
 
-    // The previews of a cell, a cross and a circle.
+    // The previews of a cell, a cross and a circle, and all three at once.
     void Pola();
     void Kris();
     void Kola();
+    void DrawPreviews();
 
     void VelPoChange();
     void VelKrChange();
@@ -76,11 +76,14 @@ class TOkno2 final : public platform::Form {
     void OOOClick();
 
     // What the main window does to this one while it loads and saves the settings.
-    void LayOutFirstTime();
-    void SelectStorage(SettingsLocation location);
-    void SetStorageHint(const std::string& hint);
+    platform::Form& Window() override { return *this; }
+    void LayOutFirstTime() override;
+    void SelectStorage(StorageLocation location) override;
+    void SetDriveRootHint(const std::string& hint) override;
+    void SetStorageHint(const std::string& hint) override;
 
-    // The controls, as the window was designed, parents before their children.
+    // The controls, by the names the game has always given them (ui/README.md says what each
+    // one is). A group box comes before the controls inside it, which it must outlive.
     platform::Button OK;
     platform::Button Storno;
     platform::GroupBox Utocivost;

@@ -12,7 +12,7 @@
 
 #include "platform/bitmap.h"
 
-namespace zeltrin::testing {
+namespace zeltrin::test_support {
 
 // Which character stands for which pixel value; any other value shows as '?', and a position
 // outside the bitmap as '~'.
@@ -77,4 +77,4 @@ inline std::string DescribeDifference(const platform::Bitmap& actual,
            AsciiArt(expected, left - 1, top - 1, right + 2, bottom + 2, legend);
 }
 
-}  // namespace zeltrin::testing
+}  // namespace zeltrin::test_support

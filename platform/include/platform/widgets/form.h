@@ -15,9 +15,9 @@
 #include <optional>
 #include <utility>
 
-#include "platform/application.h"
 #include "platform/color.h"
-#include "platform/error_report.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/error_report.h"
 
 namespace zeltrin::platform {
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/dialogs.h"
+#include "platform/widgets/dialogs.h"
 
 class QWindow;
 

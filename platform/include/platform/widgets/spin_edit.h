@@ -55,8 +55,7 @@ class SpinEdit final : public QWidget {
     std::function<void()> onChange_;
 };
 
-// The integer a text spells as the old run time read it: blanks before it, an optional sign and
-// decimal digits, or "$" and one to eight hexadecimal digits, within signed 32 bits.
+// The integer a text spells as the old run time read it (ParseInteger), after blanks before it.
 std::optional<std::int32_t> IntegerOf(const QString& text);
 
 }  // namespace zeltrin::platform

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace zeltrin::testing {
+namespace zeltrin::test_support {
 
 // A fresh folder of the test's own, removed with everything in it at the end.
 class TempFolder {
@@ -51,4 +51,4 @@ inline std::vector<std::string> NamesIn(const std::filesystem::path& folder) {
     return names;
 }
 
-}  // namespace zeltrin::testing
+}  // namespace zeltrin::test_support

@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/dialogs.h"
+#include "platform/widgets/dialogs.h"
 
-namespace zeltrin::testing {
+namespace zeltrin::test_support {
 
 // Boxes and dialogs that return at once: boxes are recorded, and the colour dialog gives the
 // answers the test queued (a colour, or nothing for a cancelled dialog).
@@ -65,4 +65,4 @@ class RecordingDialogs final : public platform::Dialogs {
     }
 };
 
-}  // namespace zeltrin::testing
+}  // namespace zeltrin::test_support
