@@ -6,11 +6,12 @@ namespace zeltrin {
 
 namespace {
 
-constexpr std::string_view kUsageLine = "Použití: Vazuzive [--help] [--version]\n";
+constexpr std::string_view kUsageLine = "Použití: Vazuzive [--help] [--version] [HRA.sgf]\n";
 
 constexpr std::string_view kHelp =
     "Zeltrin: pět v řadě proti počítači, ve dvou u jedné myši, nebo počítač sám se sebou.\n"
     "\n"
+    "  HRA.sgf        otevře uloženou hru\n"
     "  -h, --help     vypíše tuto nápovědu a skončí\n"
     "  -v, --version  vypíše verzi programu a skončí\n";
 
@@ -22,7 +23,7 @@ std::string Quoted(std::string_view text) {
 }
 
 CommandLine Refuse(std::string problem) {
-    return {CommandLine::Action::kRefuse, std::move(problem)};
+    return {CommandLine::Action::kRefuse, std::move(problem), {}};
 }
 
 int Written(std::ostream& stream) {
@@ -35,10 +36,15 @@ CommandLine ReadCommandLine(std::span<const std::string_view> arguments) {
     bool help = false;
     bool version = false;
     bool optionsEnded = false;
+    std::optional<std::string> gameFile;
     for (const std::string_view argument : arguments) {
         const bool isOption = !optionsEnded && argument.size() > 1 && argument.front() == '-';
         if (!isOption) {
-            return Refuse("nečekaný argument " + Quoted(argument));
+            if (gameFile || argument.empty()) {
+                return Refuse("nečekaný argument " + Quoted(argument));
+            }
+            gameFile = std::string(argument);
+            continue;
         }
         if (argument == "--") {
             optionsEnded = true;
@@ -51,12 +57,12 @@ CommandLine ReadCommandLine(std::span<const std::string_view> arguments) {
         }
     }
     if (help) {
-        return {CommandLine::Action::kShowHelp, {}};
+        return {CommandLine::Action::kShowHelp, {}, {}};
     }
     if (version) {
-        return {CommandLine::Action::kShowVersion, {}};
+        return {CommandLine::Action::kShowVersion, {}, {}};
     }
-    return {};
+    return {CommandLine::Action::kPlay, {}, gameFile};
 }
 
 CommandLine ReadCommandLine(int argc, const char* const argv[]) {

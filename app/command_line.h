@@ -21,12 +21,14 @@ struct CommandLine {
     Action action = Action::kPlay;
     // For kRefuse: what was wrong, as a sentence for the player.
     std::string problem;
+    // For kPlay: a saved game to open at the start, if one is named.
+    std::optional<std::string> gameFile;
 };
 
-// Reads the arguments after the program's name: -h or --help, -v or --version, and "--", after
-// which nothing counts as an option. Help wins over the version; the first unknown option
-// refuses the whole line. A word that is no option has the place a saved game's file will
-// take; until the game opens one, it is refused like an unknown option.
+// Reads the arguments after the program's name: -h or --help, -v or --version, a saved game's
+// file to open, and "--", after which nothing counts as an option (a file named "-x" follows
+// it). Help wins over the version; the first unknown option, or a second file, refuses the
+// whole line.
 CommandLine ReadCommandLine(std::span<const std::string_view> arguments);
 CommandLine ReadCommandLine(int argc, const char* const argv[]);
 

@@ -2,6 +2,7 @@
 // itself.
 
 #include <QApplication>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 
@@ -17,8 +18,9 @@
 int main(int argc, char* argv[]) {
     zeltrin::platform::FontPreload fonts;
     // Read before Qt starts, which needs a screen: --help and --version answer without one.
-    if (const std::optional<int> status = zeltrin::AnswerWithoutPlaying(
-            zeltrin::ReadCommandLine(argc, argv), std::cout, std::cerr)) {
+    const zeltrin::CommandLine commandLine = zeltrin::ReadCommandLine(argc, argv);
+    if (const std::optional<int> status =
+            zeltrin::AnswerWithoutPlaying(commandLine, std::cout, std::cerr)) {
         return *status;
     }
     // Qt sees only the program's name, so none of its own options changes what the game does.
@@ -32,5 +34,8 @@ int main(int argc, char* argv[]) {
     zeltrin::platform::Application application(QStringLiteral("Zeltrin"), dialogs);
     zeltrin::TOkno1 okno1(application, zeltrin::platform::DriveMapping::ForThisSystem());
     zeltrin::TOkno2 okno2(okno1);
+    if (commandLine.gameFile) {
+        okno1.OpenAtStart(std::filesystem::path(*commandLine.gameFile));
+    }
     return application.Run();
 }

@@ -1,8 +1,13 @@
 #include "ui/main_window.h"
 
+#include <QDate>
+#include <QKeySequence>
 #include <QString>
 
+#include "engine/record_replay.h"
+#include "platform/widgets/clipboard.h"
 #include "settings/settings_file.h"
+#include "ui/game_file.h"
 
 namespace zeltrin {
 
@@ -25,6 +30,22 @@ constexpr int kMoveListBottom = 342;
 // size instead. Anything a player could have made is larger.
 constexpr int kSmallestWindowSide = 40;
 
+// The extras' texts.
+constexpr const char* kGameFilter = "Hry SGF (*.sgf);;Všechny soubory (*)";
+constexpr const char* kHelpTitle = "Nápověda";
+constexpr const char* kHelpText =
+    "Klepnutí na pole kterýmkoli tlačítkem myši: tah (proti počítači odpoví hned počítač).\n"
+    "\n"
+    "Ctrl+Z nebo Backspace: vrátit tah (proti počítači celé kolo, tah počítače i váš).\n"
+    "Ctrl+H: nápověda tahu; pole, které by zvolil počítač, třikrát blikne.\n"
+    "Ctrl+S: uložit hru do souboru SGF.\n"
+    "Ctrl+O: otevřít uloženou hru (také „Vazuzive HRA.sgf“ při spuštění).\n"
+    "Ctrl+C: kopírovat tahy, vybrané řádky, jinak celý seznam.\n"
+    "Ctrl+A: vybrat všechny tahy.\n"
+    "F1: tato nápověda.\n"
+    "\n"
+    "Řádky seznamu tahů se vybírají myší, pravé tlačítko na seznamu nabídne tyto příkazy.";
+
 }  // namespace
 
 TOkno1::TOkno1(platform::Application& application, platform::DriveMapping drives)
@@ -40,7 +61,8 @@ TOkno1::TOkno1(platform::Application& application, platform::DriveMapping drives
       Byl3(Client()),
       drives_(std::move(drives)),
       engine_(*this),
-      control_(engine_) {
+      control_(engine_),
+      hint_(Pole, settings_) {
     setWindowTitle(QStringLiteral("Zeltrin"));
     const Settings defaults;
     SetOuterPosition(defaults.MainWindowLeft, defaults.MainWindowTop);
@@ -72,9 +94,33 @@ TOkno1::TOkno1(platform::Application& application, platform::DriveMapping drives
     Konec.SetOnClick([this] { KonecClick(); });
     Blikac.SetOnTimer([this] { BlikacTimer(); });
     SetOnActivate([this] { FormActivate(); });
+    AddPlayersCommands();
 }
 
 TOkno1::~TOkno1() = default;
+
+void TOkno1::AddPlayersCommands() {
+    const auto command = [this](const char* text, QList<QKeySequence> keys, void (TOkno1::*run)()) {
+        return &AddCommand(QString::fromUtf8(text), keys, [this, run] { (this->*run)(); });
+    };
+    using Keys = QList<QKeySequence>;
+    QAction* copy =
+        command("Kopírovat", Keys{QKeySequence(Qt::CTRL | Qt::Key_C)}, &TOkno1::CopyMoves);
+    QAction* selectAll =
+        &AddCommand(QString::fromUtf8("Vybrat vše"), {QKeySequence(Qt::CTRL | Qt::Key_A)},
+                    [this] { Tahy.SelectAll(); });
+    QAction* takeBack = command(
+        "Vrátit tah", Keys{QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::Key_Backspace)},
+        &TOkno1::TakeBack);
+    QAction* hint =
+        command("Nápověda tahu", Keys{QKeySequence(Qt::CTRL | Qt::Key_H)}, &TOkno1::ShowHint);
+    QAction* save = command("Uložit hru…", Keys{QKeySequence(Qt::CTRL | Qt::Key_S)},
+                            static_cast<void (TOkno1::*)()>(&TOkno1::SaveGame));
+    QAction* open = command("Otevřít hru…", Keys{QKeySequence(Qt::CTRL | Qt::Key_O)},
+                            static_cast<void (TOkno1::*)()>(&TOkno1::OpenGame));
+    QAction* help = command("Nápověda", Keys{QKeySequence(Qt::Key_F1)}, &TOkno1::ShowHelp);
+    Tahy.SetMenuCommands({{copy, selectAll}, {takeBack, hint}, {save, open}, {help}});
+}
 
 void TOkno1::AttachSettingsWindow(SettingsWindow& settingsWindow) {
     settingsWindow_ = &settingsWindow;
@@ -84,6 +130,7 @@ void TOkno1::AttachSettingsWindow(SettingsWindow& settingsWindow) {
 
 void TOkno1::FormActivate() {
     if (!Byl3.isChecked()) {
+        hint_.Stop();
         if (!Byl.isChecked()) {
             // A damaged file is reported, and the game goes on with what could be read: the
             // player gets a board at once, not an empty window.
@@ -100,6 +147,10 @@ void TOkno1::FormActivate() {
         Byl2.setChecked(true);
     }
     Byl3.setChecked(false);
+    if (gameToOpen_ && Byl2.isChecked()) {
+        const std::filesystem::path path = *std::exchange(gameToOpen_, std::nullopt);
+        App().Guard([&] { OpenGame(path); });
+    }
 }
 
 void TOkno1::Load() {
@@ -202,6 +253,7 @@ void TOkno1::ApplyWindowSettings() {
 }
 
 void TOkno1::PoleMouseDown(int x, int y) {
+    hint_.Stop();
     control_.PressAt(settings_.GameMode, settings_.Aggressiveness, settings_.CellSize, x, y);
 }
 
@@ -221,6 +273,69 @@ void TOkno1::KonecClick() {
     CaptureWindowSettings();
     SaveSettings(settings_, drives_);
     Close();
+}
+
+void TOkno1::TakeBack() {
+    hint_.Stop();
+    control_.TakeBack(settings_.GameMode);
+}
+
+void TOkno1::ShowHint() {
+    if (const std::optional<BoardCell> cell =
+            control_.Hint(settings_.GameMode, settings_.Aggressiveness)) {
+        hint_.Start(*cell, engine_.SideToMove());
+    }
+}
+
+void TOkno1::SaveGame() {
+    const std::optional<std::filesystem::path> path =
+        App().GetDialogs().ChooseFileToSave(this, QString::fromUtf8("Uložit hru"),
+                                            QString::fromUtf8(kGameFilter), QStringLiteral("sgf"));
+    if (!path) {
+        return;
+    }
+    RecordInfo info;
+    info.date = QDate::currentDate().toString(Qt::ISODate).toStdString();
+    info.version = ZELTRIN_VERSION;
+    SaveGameFile(*path, RecordOfGame(engine_), info);
+}
+
+void TOkno1::OpenGame() {
+    if (const std::optional<std::filesystem::path> path = App().GetDialogs().ChooseFileToOpen(
+            this, QString::fromUtf8("Otevřít hru"), QString::fromUtf8(kGameFilter))) {
+        OpenGame(*path);
+    }
+}
+
+void TOkno1::OpenGame(const std::filesystem::path& path) {
+    // Read and checked whole before anything of the game on the board changes.
+    const GameRecord record = LoadGameFile(path);
+    settings_.BoardSize = record.boardSize;
+    FormActivate();
+    const ReplayOutcome outcome = ReplayRecord(engine_, record);
+    // Against the computer the person has the crosses: a game stopped with the circle to move
+    // goes on with the computer's answer.
+    if (settings_.GameMode == GameKind::kAgainstComputer && !engine_.GameOver() &&
+        engine_.SideToMove() == kCircle) {
+        const BoardCell reply = engine_.NajdiTah(settings_.Aggressiveness);
+        engine_.Tahni(reply.column, reply.row);
+    }
+    if (outcome.leftOut > 0) {
+        App().GetDialogs().ShowInformation(
+            this, QString::fromUtf8("Otevřít hru"),
+            QString::fromUtf8("Hra skončila %1. tahem. Zbylé tahy ze souboru (%2) nebyly zahrány.")
+                .arg(outcome.placed)
+                .arg(outcome.leftOut));
+    }
+}
+
+void TOkno1::CopyMoves() {
+    platform::CopyToClipboard(Tahy.HasSelection() ? Tahy.SelectedText() : Tahy.Text());
+}
+
+void TOkno1::ShowHelp() {
+    App().GetDialogs().ShowInformation(this, QString::fromUtf8(kHelpTitle),
+                                       QString::fromUtf8(kHelpText));
 }
 
 void TOkno1::BlikacTimer() {

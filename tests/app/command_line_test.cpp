@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -17,32 +18,36 @@ TEST(ReadCommandLine, TellsWhatTheArgumentsAskFor) {
         std::vector<std::string_view> arguments;
         Action action;
         std::string problem;
+        std::optional<std::string> gameFile;
     } cases[] = {
-        {{}, Action::kPlay, ""},
-        {{"--"}, Action::kPlay, ""},
-        {{"--help"}, Action::kShowHelp, ""},
-        {{"-h"}, Action::kShowHelp, ""},
-        {{"--version"}, Action::kShowVersion, ""},
-        {{"-v"}, Action::kShowVersion, ""},
-        {{"--version", "--help"}, Action::kShowHelp, ""},
-        {{"--help", "--help"}, Action::kShowHelp, ""},
-        {{"--bogus"}, Action::kRefuse, "neznámá volba „--bogus“"},
-        {{"--help", "-x"}, Action::kRefuse, "neznámá volba „-x“"},
-        {{"--help=1"}, Action::kRefuse, "neznámá volba „--help=1“"},
-        {{"-help"}, Action::kRefuse, "neznámá volba „-help“"},
+        {{}, Action::kPlay, "", {}},
+        {{"--"}, Action::kPlay, "", {}},
+        {{"--help"}, Action::kShowHelp, "", {}},
+        {{"-h"}, Action::kShowHelp, "", {}},
+        {{"--version"}, Action::kShowVersion, "", {}},
+        {{"-v"}, Action::kShowVersion, "", {}},
+        {{"--version", "--help"}, Action::kShowHelp, "", {}},
+        {{"--help", "--help"}, Action::kShowHelp, "", {}},
+        {{"--bogus"}, Action::kRefuse, "neznámá volba „--bogus“", {}},
+        {{"--help", "-x"}, Action::kRefuse, "neznámá volba „-x“", {}},
+        {{"--help=1"}, Action::kRefuse, "neznámá volba „--help=1“", {}},
+        {{"-help"}, Action::kRefuse, "neznámá volba „-help“", {}},
         // Qt's own options are not the game's: Qt never sees the command line.
-        {{"-platform", "offscreen"}, Action::kRefuse, "neznámá volba „-platform“"},
-        // A word that is no option is where a saved game will be named; not yet.
-        {{"hra.sgf"}, Action::kRefuse, "nečekaný argument „hra.sgf“"},
-        {{"-"}, Action::kRefuse, "nečekaný argument „-“"},
-        {{"--", "--help"}, Action::kRefuse, "nečekaný argument „--help“"},
-        {{"hra.sgf", "--help"}, Action::kRefuse, "nečekaný argument „hra.sgf“"},
+        {{"-platform", "offscreen"}, Action::kRefuse, "neznámá volba „-platform“", {}},
+        // A word that is no option names a saved game to open; one at most.
+        {{"hra.sgf"}, Action::kPlay, "", "hra.sgf"},
+        {{"-"}, Action::kPlay, "", "-"},
+        {{"--", "--help"}, Action::kPlay, "", "--help"},
+        {{"hra.sgf", "--help"}, Action::kShowHelp, "", {}},
+        {{"hra.sgf", "jina.sgf"}, Action::kRefuse, "nečekaný argument „jina.sgf“", {}},
+        {{""}, Action::kRefuse, "nečekaný argument „“", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.arguments));
         const CommandLine commandLine = ReadCommandLine(c.arguments);
         EXPECT_EQ(commandLine.action, c.action);
         EXPECT_EQ(commandLine.problem, c.problem);
+        EXPECT_EQ(commandLine.gameFile, c.gameFile);
     }
 }
 
@@ -67,26 +72,27 @@ Answer AnswerFor(const CommandLine& commandLine) {
 }
 
 TEST(AnswerWithoutPlaying, HelpAndVersionGoToStandardOutputAndRefusalsToErrors) {
-    const Answer play = AnswerFor({Action::kPlay, {}});
+    const Answer play = AnswerFor({Action::kPlay, {}, {}});
     EXPECT_EQ(play.status, std::nullopt);
     EXPECT_EQ(play.out + play.errors, "");
 
-    const Answer help = AnswerFor({Action::kShowHelp, {}});
+    const Answer help = AnswerFor({Action::kShowHelp, {}, {}});
     EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.out.starts_with("Použití: Vazuzive [--help] [--version]\n")) << help.out;
+    EXPECT_TRUE(help.out.starts_with("Použití: Vazuzive [--help] [--version] [HRA.sgf]\n"))
+        << help.out;
     EXPECT_NE(help.out.find("--version"), std::string::npos);
     EXPECT_EQ(help.errors, "");
 
-    const Answer version = AnswerFor({Action::kShowVersion, {}});
+    const Answer version = AnswerFor({Action::kShowVersion, {}, {}});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "Vazuzive (Zeltrin) " ZELTRIN_PROJECT_VERSION "\n");
     EXPECT_EQ(version.errors, "");
 
-    const Answer refused = AnswerFor({Action::kRefuse, "neznámá volba „-x“"});
+    const Answer refused = AnswerFor({Action::kRefuse, "neznámá volba „-x“", {}});
     EXPECT_EQ(refused.status, 2);
     EXPECT_EQ(refused.out, "");
     EXPECT_EQ(refused.errors,
-              "Vazuzive: neznámá volba „-x“\nPoužití: Vazuzive [--help] [--version]\n"
+              "Vazuzive: neznámá volba „-x“\nPoužití: Vazuzive [--help] [--version] [HRA.sgf]\n"
               "Více ukáže „Vazuzive --help“.\n");
 }
 
@@ -94,8 +100,8 @@ TEST(AnswerWithoutPlaying, OutputThatCannotBeWrittenFails) {
     std::ostringstream broken;
     broken.setstate(std::ios::badbit);
     std::ostringstream errors;
-    EXPECT_EQ(AnswerWithoutPlaying({Action::kShowHelp, {}}, broken, errors), 1);
-    EXPECT_EQ(AnswerWithoutPlaying({Action::kShowVersion, {}}, broken, errors), 1);
+    EXPECT_EQ(AnswerWithoutPlaying({Action::kShowHelp, {}, {}}, broken, errors), 1);
+    EXPECT_EQ(AnswerWithoutPlaying({Action::kShowVersion, {}, {}}, broken, errors), 1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -34,19 +35,23 @@ class ProgramTest : public ::testing::Test {
 
     ProgramTest() { std::filesystem::create_directories(current); }
 
-    // Creates the two windows as the program does and shows the main one, which activates it.
-    void Start() {
+    // Creates the two windows as the program does and shows the main one, which activates it;
+    // with a saved game named on the command line.
+    void Start(const std::optional<std::filesystem::path>& gameToOpen = std::nullopt) {
         okno1 = std::make_unique<TOkno1>(application, platform::DriveMapping(driveRoot, current));
         okno2 = std::make_unique<TOkno2>(*okno1);
+        if (gameToOpen) {
+            okno1->OpenAtStart(*gameToOpen);
+        }
         okno1->Show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(okno1.get()));
     }
     // Ends the program and starts it anew over the same folders.
-    void Restart() {
+    void Restart(const std::optional<std::filesystem::path>& gameToOpen = std::nullopt) {
         okno2.reset();
         okno1.reset();
         dialogs.boxes.clear();
-        Start();
+        Start(gameToOpen);
     }
 
     // The middle of a cell on the board image.

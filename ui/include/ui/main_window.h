@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@
 #include "platform/widgets/timer.h"
 #include "settings/settings.h"
 #include "ui/board_drawing.h"
+#include "ui/hint_flash.h"
 
 namespace zeltrin {
 
@@ -44,6 +46,10 @@ class SettingsWindow {
 // first one also loads the settings and shows a one-time notice. Three hidden check boxes are
 // its flags: Byl (the settings are loaded), Byl2 (the notice was shown) and Byl3 (skip the next
 // activation, so that leaving the settings window with "Storno" keeps the game).
+//
+// Beyond that, the player's extras, as keys of the window and in the move list's context menu:
+// taking moves back, a hint, saving and opening games, copying the moves, and a help box. A
+// player who never uses them gets the same windows, pixels, files and games as without them.
 class TOkno1 final : public platform::Form, private MoveListener {
   public:
     static constexpr int kBlinkIntervalMs = 200;
@@ -75,6 +81,23 @@ class TOkno1 final : public platform::Form, private MoveListener {
     void NastavClick();
     void KonecClick();
     void BlikacTimer();
+
+    // The extras. Taking back: against the computer a whole turn, otherwise one move; a decided
+    // game opens again. The hint flashes the computer's choice for the side to move and changes
+    // nothing, not even the computer's random numbers.
+    void TakeBack();
+    void ShowHint();
+    void SaveGame();
+    void OpenGame();
+    // Opens a saved game: its board size as if chosen in the settings window and confirmed,
+    // then its moves as if played. A file that is no game leaves the game on the board alone.
+    void OpenGame(const std::filesystem::path& path);
+    // The selected lines of the move list, or all of them when none are selected.
+    void CopyMoves();
+    void ShowHelp();
+    // A game to open once the first activation has greeted the player.
+    void OpenAtStart(std::filesystem::path path) { gameToOpen_ = std::move(path); }
+    const HintFlash& Hint() const { return hint_; }
 
     Settings& GetSettings() { return settings_; }
     const Settings& GetSettings() const { return settings_; }
@@ -119,10 +142,14 @@ class TOkno1 final : public platform::Form, private MoveListener {
     std::array<std::unique_ptr<platform::Label>, kMaxBoardSize> columnLabels_;
     std::array<std::unique_ptr<platform::Label>, kMaxBoardSize> rowLabels_;
 
+    void AddPlayersCommands();
+
     Settings settings_;
     GameEngine engine_;
     GameControl control_;
     std::optional<BoardDrawing> drawing_;
+    HintFlash hint_;
+    std::optional<std::filesystem::path> gameToOpen_;
 };
 
 }  // namespace zeltrin
