@@ -5,9 +5,9 @@
 //   e2e_board_check SHOT.png LEFT TOP BOARD_SIZE CELL_SIZE computer|two [CELL ...]
 //
 // LEFT and TOP are the screen position of the board's top-left pixel; a CELL is a column letter
-// and a row number, such as J10, or "new" for a new game (the computer's random numbers go on
-// from the game before, as in the program). Prints the moves it expects; exits with 1 and the first
-// differing pixels when the screenshot shows something else.
+// and a row number, such as J10, "new" for a new game (the computer's random numbers go on
+// from the game before, as in the program) or "back" for a take back. Prints the moves it expects;
+// exits with 1 and the first differing pixels when the screenshot shows something else.
 
 #include <QImage>
 #include <cstdio>
@@ -86,6 +86,10 @@ int main(int argc, char* argv[]) {
         if (std::string_view(argv[i]) == "new") {
             engine.ResetTables(settings.BoardSize);
             drawing.DrawEmptyBoard();
+            continue;
+        }
+        if (std::string_view(argv[i]) == "back") {
+            control.TakeBack(kind);
             continue;
         }
         int column = 0;

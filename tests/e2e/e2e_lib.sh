@@ -92,9 +92,10 @@ x() {
     fail "$* kept failing"
 }
 
+# Starts the game with the given arguments, if any.
 start_game() {
     (cd "$GAME_DIR" && exec env -u XDG_CONFIG_HOME HOME="$GAME_HOME" \
-        XDG_RUNTIME_DIR="$E2E_TMP/runtime" "$GAME" >"$E2E_TMP/game.log" 2>&1) &
+        XDG_RUNTIME_DIR="$E2E_TMP/runtime" "$GAME" "$@" >"$E2E_TMP/game.log" 2>&1) &
     GAME_PID=$!
 }
 
@@ -152,12 +153,13 @@ NOVA_HRA_Y=$((MAIN_TOP + 8 + 12))
 NASTAV_Y=$((MAIN_TOP + 40 + 12))
 KONEC_Y=$((MAIN_TOP + 72 + 12))
 
-# Starts the game and waits for its window and its greeting, then dismisses the greeting.
+# Starts the game (with the given arguments) and waits for its window and its greeting, then
+# dismisses the greeting.
 start_game_past_the_greeting() {
     local maps unmaps
     maps=$(count_events MapNotify)
     unmaps=$(count_events UnmapNotify)
-    start_game
+    start_game "$@"
     wait_for_event_count MapNotify $((maps + 2))
     x xdotool key Return
     wait_for_event_count UnmapNotify $((unmaps + 1))

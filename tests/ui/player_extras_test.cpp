@@ -151,8 +151,9 @@ TEST_F(PlayerExtrasTest, OpenedGameTakesItsSizeAndStopsWhereTheGameEnded) {
     const std::filesystem::path file = folder.Path() / "dlouha.sgf";
     // Crosses A1..E1 win at the ninth move; two more moves follow in the file.
     test_support::WriteBytes(
-        file, "(;FF[4]GM[4]SZ[9];B[aa];W[ab];B[ba];W[bb];B[ca];W[cb];B[da];W[db];B[ea];"
-              "W[ec];B[fd])");
+        file,
+        "(;FF[4]GM[4]SZ[9];B[aa];W[ab];B[ba];W[bb];B[ca];W[cb];B[da];W[db];B[ea];"
+        "W[ec];B[fd])");
     Start();
     dialogs.fileAnswers.push_back(file);
     Key(Qt::Key_O);
