@@ -290,16 +290,24 @@ TEST_F(ImageTest, RepaintsOnlyWhatADrawingChanged) {
     EXPECT_EQ(recorder.painted, QRegion(5, 6, 4, 2) + QRegion(30, 20, 4, 1));
 }
 
-TEST(MemoTest, AppendsLinesAndShowsTheLast) {
-    RecordingDialogs dialogs;
-    Application application(QStringLiteral("Zeltrin"), dialogs);
-    Form form(application, Form::TitleButtons::kStandard);
-    Memo memo(form.Client());
-    memo.setGeometry(0, 0, 73, 60);
-    form.Show();
-    for (int i = 1; i <= 40; ++i) {
-        memo.Append(QStringLiteral("X A%1").arg(i));
+// A memo too short for its forty lines.
+class MemoTest : public ::testing::Test {
+  protected:
+    MemoTest() {
+        memo.setGeometry(0, 0, 73, 60);
+        form.Show();
+        for (int i = 1; i <= 40; ++i) {
+            memo.Append(QStringLiteral("X A%1").arg(i));
+        }
     }
+
+    RecordingDialogs dialogs;
+    Application application{QStringLiteral("Zeltrin"), dialogs};
+    Form form{application, Form::TitleButtons::kStandard};
+    Memo memo{form.Client()};
+};
+
+TEST_F(MemoTest, AppendsLinesAndShowsTheLast) {
     EXPECT_EQ(memo.Lines().size(), 40);
     EXPECT_EQ(memo.Lines().back(), QStringLiteral("X A40"));
     EXPECT_EQ(memo.verticalScrollBar()->value(), memo.verticalScrollBar()->maximum());
@@ -308,16 +316,7 @@ TEST(MemoTest, AppendsLinesAndShowsTheLast) {
     EXPECT_TRUE(memo.Lines().isEmpty());
 }
 
-TEST(MemoTest, RemovingTheLastLinesShowsTheNewLast) {
-    RecordingDialogs dialogs;
-    Application application(QStringLiteral("Zeltrin"), dialogs);
-    Form form(application, Form::TitleButtons::kStandard);
-    Memo memo(form.Client());
-    memo.setGeometry(0, 0, 73, 60);
-    form.Show();
-    for (int i = 1; i <= 40; ++i) {
-        memo.Append(QStringLiteral("X A%1").arg(i));
-    }
+TEST_F(MemoTest, RemovingTheLastLinesShowsTheNewLast) {
     const int maximum = memo.verticalScrollBar()->maximum();
     memo.verticalScrollBar()->setValue(0);  // the player scrolled up
 
