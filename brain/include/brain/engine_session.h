@@ -49,7 +49,9 @@ namespace zeltrin {
 // nothing and are never answered (nothing the engine writes is ever answered). UNKNOWN and
 // ERROR refuse the command awaited; one whose text begins with INFO is taken for a complaint
 // about an INFO line, which wants no answer, and read over. Keywords count in any case. A line
-// that is none of these is junk; so is SUGGEST, which would need an answer.
+// that is none of these is junk; so is SUGGEST, which would need an answer. A line longer than
+// EngineOutputReader::kMaxLineLength is junk as soon as its next byte comes, and the rest of it
+// is skipped unkept, so an engine writing without end costs no memory.
 //
 // Replies come in the order of the commands, so the session keeps the requests still owed in
 // order. A command may go out before the earlier ones are answered: when the position changes
