@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/game_engine.h"
+#include "platform/drive_mapping.h"
+
+namespace zeltrin {
+
+// The player's choices for what the game offers beyond its settings window: which computer
+// opponent plays, and whether the last move is marked. They live in a small file of the
+// program's own beside the settings file's drive-root place (the configuration folder), so that
+// Zeltrin.ini stays exactly the file it always was. Preferences{} is every default, and with
+// the defaults the game plays and looks exactly as without them.
+struct Preferences {
+    // The computer opponent: 0 the designed computer (with the settings' aggressiveness), 1..3
+    // the searching opponents in rising strength.
+    static constexpr IntRange kOpponentLevelRange{0, 3};
+    // How long another program may think about one move, in milliseconds.
+    static constexpr IntRange kEngineTurnRange{100, 600'000};
+
+    std::int32_t opponentLevel = 0;
+    // Another program plays instead of the level while this is set and its path names it; the
+    // level stays for the hint and for when the program fails.
+    bool useEngine = false;
+    std::string enginePath;  // UTF-8
+    std::int32_t engineTurnMs = 5000;
+    bool markLastMove = false;
+
+    friend bool operator==(const Preferences&, const Preferences&) = default;
+};
+
+// The file's text: one "key=value" a line. Reading takes what it understands: unknown keys,
+// broken lines and values out of range leave that preference at its default, so a damaged file
+// never costs more than the values it damaged.
+std::string FormatPreferences(const Preferences& preferences);
+Preferences ParsePreferences(std::string_view text);
+
+// The file's place: the configuration folder, where "C:\Zeltrin.ini" lives too.
+inline constexpr std::string_view kPreferencesName = "C:\\Zeltrin-preferences.ini";
+
+// The preferences in the file, or the defaults where there is no file or it cannot be read:
+// never reports anything, the player just gets the defaults.
+Preferences LoadPreferences(const platform::DriveMapping& drives);
+// Writes the file whole (it replaces the old one only once written); a failure raises
+// platform::InOutError and leaves the old file as it was.
+void SavePreferences(const Preferences& preferences, const platform::DriveMapping& drives);
+
+}  // namespace zeltrin

@@ -1,0 +1,159 @@
+#include "settings/preferences.h"
+
+#include <charconv>
+#include <exception>
+#include <string>
+
+#include "platform/file_bytes.h"
+#include "platform/text_file.h"
+
+namespace zeltrin {
+
+namespace {
+
+// The file is a handful of short lines; anything much larger is no file of ours.
+constexpr std::size_t kMaxPreferencesBytes = 64 * 1024;
+
+constexpr std::string_view kOpponentLevel = "opponent_level";
+constexpr std::string_view kUseEngine = "use_engine";
+constexpr std::string_view kEnginePath = "engine_path";
+constexpr std::string_view kEngineTurnMs = "engine_turn_ms";
+constexpr std::string_view kMarkLastMove = "mark_last_move";
+
+std::string_view Trimmed(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\r";
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+void ReadNumber(std::string_view value, IntRange range, std::int32_t& into) {
+    std::int32_t number = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (error == std::errc() && end == value.data() + value.size() && range.Contains(number)) {
+        into = number;
+    }
+}
+
+void ReadBoolean(std::string_view value, bool& into) {
+    if (value == "true") {
+        into = true;
+    } else if (value == "false") {
+        into = false;
+    }
+}
+
+// A path may hold any byte but NUL, line ends too: those and the escape itself are escaped.
+std::string Escaped(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+std::string Unescaped(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\' || i + 1 == text.size()) {
+            out += text[i];
+            continue;
+        }
+        const char next = text[++i];
+        out += next == 'n' ? '\n' : next == 'r' ? '\r' : next;
+    }
+    return out;
+}
+
+const char* Word(bool value) {
+    return value ? "true" : "false";
+}
+
+}  // namespace
+
+std::string FormatPreferences(const Preferences& preferences) {
+    std::string text = "# Zeltrin: the player's choices beyond the settings window\n";
+    const auto line = [&text](std::string_view key, std::string_view value) {
+        text.append(key).append("=").append(value).append("\n");
+    };
+    line(kOpponentLevel, std::to_string(preferences.opponentLevel));
+    line(kUseEngine, Word(preferences.useEngine));
+    line(kEnginePath, Escaped(preferences.enginePath));
+    line(kEngineTurnMs, std::to_string(preferences.engineTurnMs));
+    line(kMarkLastMove, Word(preferences.markLastMove));
+    return text;
+}
+
+Preferences ParsePreferences(std::string_view text) {
+    Preferences preferences;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (line.ends_with('\r')) {
+            line.remove_suffix(1);
+        }
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+
+        const std::size_t equals = line.find('=');
+        if (line.starts_with('#') || equals == std::string_view::npos) {
+            continue;
+        }
+        const std::string_view key = Trimmed(line.substr(0, equals));
+        const std::string_view value = Trimmed(line.substr(equals + 1));
+        if (key == kOpponentLevel) {
+            ReadNumber(value, Preferences::kOpponentLevelRange, preferences.opponentLevel);
+        } else if (key == kUseEngine) {
+            ReadBoolean(value, preferences.useEngine);
+        } else if (key == kEnginePath) {
+            // Taken as it stands: a file name may begin or end with a blank.
+            preferences.enginePath = Unescaped(line.substr(equals + 1));
+        } else if (key == kEngineTurnMs) {
+            ReadNumber(value, Preferences::kEngineTurnRange, preferences.engineTurnMs);
+        } else if (key == kMarkLastMove) {
+            ReadBoolean(value, preferences.markLastMove);
+        }
+    }
+    if (preferences.enginePath.empty()) {
+        preferences.useEngine = false;  // nothing to start
+    }
+    return preferences;
+}
+
+Preferences LoadPreferences(const platform::DriveMapping& drives) {
+    try {
+        return ParsePreferences(
+            platform::ReadFileBytes(drives.Resolve(kPreferencesName), kMaxPreferencesBytes));
+    } catch (const std::exception&) {
+        // No file yet, or none the game can read: the player simply gets the defaults.
+        return Preferences{};
+    }
+}
+
+void SavePreferences(const Preferences& preferences, const platform::DriveMapping& drives) {
+    const std::string text = FormatPreferences(preferences);
+    platform::TextFile file;
+    file.CreateForWriting(drives.ResolveForWriting(kPreferencesName));
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        file.WriteString(rest.substr(0, end));
+        rest.remove_prefix(end + 1);
+    }
+    file.Close();
+}
+
+}  // namespace zeltrin
