@@ -102,7 +102,7 @@ BENCHMARK(BM_Choice<NaiveChoice>)
 // Counts the stones played, at the cost of the window-less listener.
 class StoneCounter final : public SilentListener {
   public:
-    void Oznac(int, int, Side) override { ++stones; }
+    void MovePlayed(Side, BoardCell) override { ++stones; }
 
     std::int64_t stones = 0;
 };

@@ -43,7 +43,7 @@ std::string WireCell(BoardCell cell) {
 
 }  // namespace
 
-BrainSession::BrainSession() : engine_(listener_), trial_(trialListener_) {}
+BrainSession::BrainSession() : engine_(listener_) {}
 
 std::vector<std::string> BrainSession::Handle(std::string_view line) {
     if (finished_) {
@@ -82,7 +82,8 @@ std::vector<std::string> BrainSession::HandleCommand(std::string_view line) {
         return {};
     }
     if (is("ABOUT")) {
-        return {R"(name="Zeltrin", version="1.0", author="Zeltrin developers", country="CZ")"};
+        return {"name=\"Zeltrin\", version=\"" ZELTRIN_VERSION
+                "\", author=\"Zeltrin developers\", country=\"CZ\""};
     }
     if (is("INFO")) {
         return Info(args);
@@ -198,15 +199,13 @@ std::string BrainSession::HandleSetupDone() {
             moves.push_back(circles[i]);
         }
     }
-    // Tried on the spare engine first so that a refused set-up leaves the game untouched. The
-    // position is judged only once every stone stands, so the order of the stones cannot
-    // matter.
-    const int n = engine_.BoardSize();
-    if (!Replay(trial_, n, moves) || trial_.GameOver()) {
+    // The position is judged only once every stone stands, so the order of the stones cannot
+    // matter. A refused set-up gives the game before it back, as it stood.
+    const std::vector<BoardCell> game(engine_.Moves().begin(), engine_.Moves().end());
+    if (!SetUpGame(moves) || engine_.GameOver()) {
+        SetUpGame(game);
         return Error("the position already holds a five or fills the board");
     }
-    Replay(engine_, n, moves);
-    moves_ = std::move(moves);
     return PlayBrainMove();
 }
 
@@ -239,7 +238,7 @@ std::string BrainSession::StartOnBoard(int boardSize) {
 }
 
 std::string BrainSession::Begin() {
-    if (!moves_.empty()) {
+    if (!engine_.Moves().empty()) {
         return Error("BEGIN needs an empty board");
     }
     return PlayBrainMove();
@@ -253,21 +252,18 @@ std::string BrainSession::Turn(std::string_view args) {
     if (engine_.GameOver()) {
         return Error("the game is over");
     }
-    if (engine_.Cells(cell.column, cell.row) != kNoSide) {
+    if (!engine_.CanPlay(cell.column, cell.row)) {
         return Error(WireCell(cell) + " is taken");
     }
-    // The engine cannot take a move back, so the move is tried on the spare engine first: a
-    // move that makes a five or fills the board is refused, since the brain would have nothing
-    // to answer with.
-    std::vector<BoardCell> tried = moves_;
-    tried.push_back(cell);
-    Replay(trial_, engine_.BoardSize(), tried);
-    if (trial_.GameOver()) {
-        return Error(WireCell(cell) + (trial_.BoardFull() ? " fills the board" : " makes a five") +
+    // A move that makes a five or fills the board is refused, since the brain would have
+    // nothing to answer with: it is played, and taken back again.
+    engine_.Tahni(cell.column, cell.row);
+    if (engine_.GameOver()) {
+        const bool full = engine_.BoardFull();
+        engine_.TakeBack();
+        return Error(WireCell(cell) + (full ? " fills the board" : " makes a five") +
                      "; the brain would have nothing to answer");
     }
-    engine_.Tahni(cell.column, cell.row);
-    moves_.push_back(cell);
     return PlayBrainMove();
 }
 
@@ -281,16 +277,14 @@ std::string BrainSession::Takeback(std::string_view args) {
     if (std::string error = ReadCell(args, cell); !error.empty()) {
         return error;
     }
-    if (moves_.empty()) {
+    const std::span<const BoardCell> moves = engine_.Moves();
+    if (moves.empty()) {
         return Error("no stone to take back");
     }
-    if (cell != moves_.back()) {
-        return Error("only the last stone, " + WireCell(moves_.back()) + ", can be taken back");
+    if (cell != moves.back()) {
+        return Error("only the last stone, " + WireCell(moves.back()) + ", can be taken back");
     }
-    // The shorter game's stones all stood on the board, so the replay takes every one of them;
-    // the position is judged afresh, as a set-up would be.
-    moves_.pop_back();
-    Replay(engine_, engine_.BoardSize(), moves_);
+    engine_.TakeBack();
     return "OK";
 }
 
@@ -326,9 +320,11 @@ std::vector<std::string> BrainSession::SetRule(int rule) {
     }
     if (five != rules_.five) {
         rules_.five = five;
-        // The tables do not depend on the rule, but whether the position is decided does.
+        // The tables do not depend on the rule, but whether the position is decided does: the
+        // game is set up again under the new rule.
         if (started_) {
-            Replay(engine_, engine_.BoardSize(), moves_);
+            const std::vector<BoardCell> game(engine_.Moves().begin(), engine_.Moves().end());
+            SetUpGame(game);
         }
     }
     return replies;
@@ -336,7 +332,6 @@ std::vector<std::string> BrainSession::SetRule(int rule) {
 
 void BrainSession::NewGame(int boardSize) {
     engine_.ResetTables(boardSize, rules_);
-    moves_.clear();
     started_ = true;
 }
 
@@ -354,16 +349,14 @@ std::string BrainSession::ReadCell(std::string_view args, BoardCell& cell) const
     return {};
 }
 
-bool BrainSession::Replay(GameEngine& engine, int boardSize,
-                          const std::vector<BoardCell>& moves) const {
-    engine.ResetTables(boardSize, rules_);
-    return engine.SetUp(moves);
+bool BrainSession::SetUpGame(std::span<const BoardCell> stones) {
+    engine_.ResetTables(engine_.BoardSize(), rules_);
+    return engine_.SetUp(stones);
 }
 
 std::string BrainSession::PlayBrainMove() {
     const BoardCell cell = engine_.NajdiTah(aggressiveness_);
     engine_.Tahni(cell.column, cell.row);
-    moves_.push_back(cell);
     return WireCell(cell);
 }
 

@@ -32,6 +32,15 @@ void GameControl::PlayComputerAloneGame(int aggressiveness) {
     }
 }
 
+bool GameControl::ContinueOpenedGame(GameKind kind, int aggressiveness) {
+    if (kind != GameKind::kAgainstComputer || engine_.GameOver() ||
+        engine_.SideToMove() != kCircle) {
+        return false;
+    }
+    const BoardCell reply = engine_.NajdiTah(aggressiveness);
+    return engine_.Tahni(reply.column, reply.row);
+}
+
 int GameControl::TakeBack(GameKind kind) {
     int removed = 0;
     while (engine_.TakeBack()) {

@@ -33,7 +33,7 @@ constexpr StepRange KeyStepsOnBoard(int position, int step, int n) {
 
 }  // namespace
 
-GameEngine::GameEngine(MoveListener& listener) : listener_(listener) {}
+GameEngine::GameEngine(GameListener& listener) : listener_(listener) {}
 
 void GameEngine::ResetTables(int boardSize, GameRules rules) {
     const int n = kBoardSizeRange.Clamp(boardSize);
@@ -46,18 +46,17 @@ void GameEngine::ResetTables(int boardSize, GameRules rules) {
         for (int row = 1; row <= n; ++row) {
             cells_[column][row] = kNoSide;
             cellScores_[column][row] = {0, 0};
-            for (auto& block : lineCounts_) {
-                block[column][row] = {0, 0};
+            for (auto& windows : lineCounts_) {
+                windows[column][row] = {0, 0};
             }
         }
     }
     sideToMove_ = kCross;
     gameOver_ = false;
     result_ = GameResult::kOpen;
-    resultListed_ = false;
     setUpStones_ = 0;
     liveLineCount_ = 4 * ((n - 4) * (n - 4) + n * (n - 4));
-    listener_.ClearMoveList();
+    listener_.GameStarted();
 }
 
 bool GameEngine::CanPlay(int column, int row) const {
@@ -94,14 +93,14 @@ int GameEngine::PlaceStone(int column, int row) {
     int completeDirection = 0;
     for (int direction = kHorizontal; direction <= kVertical; ++direction) {
         const Step step = kSteps[direction];
-        auto& block = lineCounts_[BlockOf(direction) - 1];
+        auto& windows = lineCounts_[direction - 1];
         const StepRange byColumn = KeyStepsOnBoard(column, step.column, n);
         const StepRange byRow = KeyStepsOnBoard(row, step.row, n);
         const int last = std::min(byColumn.last, byRow.last);
         for (int k = std::max(byColumn.first, byRow.first); k <= last; ++k) {
             const int keyColumn = column - k * step.column;
             const int keyRow = row - k * step.row;
-            CountPair& counts = block[keyColumn][keyRow];
+            CountPair& counts = windows[keyColumn][keyRow];
             if (Pridej(counts[mover - 1]) && completeDirection == 0) {
                 completeDirection = direction;
             }
@@ -132,14 +131,14 @@ void GameEngine::RemoveLastStone() {
     // scores. Windows add up independently, so the order they are undone in does not matter.
     for (int direction = kHorizontal; direction <= kVertical; ++direction) {
         const Step step = kSteps[direction];
-        auto& block = lineCounts_[BlockOf(direction) - 1];
+        auto& windows = lineCounts_[direction - 1];
         const StepRange byColumn = KeyStepsOnBoard(cell.column, step.column, n);
         const StepRange byRow = KeyStepsOnBoard(cell.row, step.row, n);
         const int last = std::min(byColumn.last, byRow.last);
         for (int k = std::max(byColumn.first, byRow.first); k <= last; ++k) {
             const int keyColumn = cell.column - k * step.column;
             const int keyRow = cell.row - k * step.row;
-            CountPair& counts = block[keyColumn][keyRow];
+            CountPair& counts = windows[keyColumn][keyRow];
             const ScoreChange change = Obnov(counts[mover - 1], counts[other - 1]);
             for (int i = 0; i < 5; ++i) {
                 ScorePair& scores = cellScores_[keyColumn + i * step.column][keyRow + i * step.row];
@@ -161,25 +160,22 @@ bool GameEngine::Tahni(int column, int row) {
     }
     const Side mover = sideToMove_;
     const int fiveDirection = WinningDirection(column, row, PlaceStone(column, row));
-    listener_.Oznac(column, row, mover);
-    AppendMoveLine(mover, column, row);
-
     if (fiveDirection != 0) {
+        // A win keeps the turn with the winner.
         gameOver_ = true;
         result_ = mover == kCross ? GameResult::kCrossWon : GameResult::kCircleWon;
-        resultListed_ = true;
-        listener_.AppendMoveLine(mover == kCross ? "X vyhrál!" : "0 vyhrál!");
         CollectWinningFive(column, row, fiveDirection);
         winSide_ = mover;
-        listener_.StartBlinking();
     } else {
         sideToMove_ = Protihrac(mover);
         if (IsDrawn()) {
-            listener_.AppendMoveLine("remíza");
             gameOver_ = true;
             result_ = GameResult::kDrawn;
-            resultListed_ = true;
         }
+    }
+    listener_.MovePlayed(mover, {column, row});
+    if (gameOver_) {
+        listener_.GameDecided(result_);
     }
     return true;
 }
@@ -191,10 +187,9 @@ bool GameEngine::SetUp(std::span<const BoardCell> stones) {
         }
         const Side mover = sideToMove_;
         PlaceStone(stone.column, stone.row);
-        listener_.Oznac(stone.column, stone.row, mover);
-        AppendMoveLine(mover, stone.column, stone.row);
         sideToMove_ = Protihrac(mover);
         setUpStones_ = stoneCount_;
+        listener_.MovePlayed(mover, stone);
     }
     DecidePosition();
     return true;
@@ -206,7 +201,6 @@ void GameEngine::DecidePosition() {
               : IsDrawn()              ? GameResult::kDrawn
                                        : GameResult::kOpen;
     gameOver_ = result_ != GameResult::kOpen;
-    resultListed_ = false;
 }
 
 bool GameEngine::TakeBack() {
@@ -215,9 +209,6 @@ bool GameEngine::TakeBack() {
     }
     const BoardCell cell = moves_[static_cast<std::size_t>(stoneCount_ - 1)];
     const Side mover = cells_[cell.column][cell.row];
-    const bool listedWin =
-        resultListed_ && (result_ == GameResult::kCrossWon || result_ == GameResult::kCircleWon);
-    const int lines = resultListed_ ? 2 : 1;
 
     RemoveLastStone();
     sideToMove_ = mover;
@@ -225,18 +216,12 @@ bool GameEngine::TakeBack() {
         // Tahni played the stone, and it plays only while the game is open.
         gameOver_ = false;
         result_ = GameResult::kOpen;
-        resultListed_ = false;
     } else {
         // The stones of a set-up position are judged afresh, as SetUp judges them.
         setUpStones_ = stoneCount_;
         DecidePosition();
     }
-
-    if (listedWin) {
-        listener_.StopBlinking();
-    }
-    listener_.EraseStone(cell.column, cell.row);
-    listener_.RemoveMoveLines(lines);
+    listener_.MoveTakenBack(mover, cell);
     return true;
 }
 
@@ -293,20 +278,6 @@ int GameEngine::RunThrough(int column, int row, int direction, Side side) const 
     const Step step = kSteps[direction];
     return 1 + StonesAlong(column, row, step.column, step.row, side) +
            StonesAlong(column, row, -step.column, -step.row, side);
-}
-
-void GameEngine::AppendMoveLine(Side side, int column, int row) {
-    // "X J10": symbol, blank, column letter, row number; built without allocating.
-    char line[8];
-    int length = 0;
-    line[length++] = PlayerSymbols[side];
-    line[length++] = ' ';
-    line[length++] = static_cast<char>('@' + column);
-    if (row >= 10) {
-        line[length++] = static_cast<char>('0' + row / 10);
-    }
-    line[length++] = static_cast<char>('0' + row % 10);
-    listener_.AppendMoveLine(std::string_view(line, static_cast<std::size_t>(length)));
 }
 
 std::uint32_t GameEngine::NextRandomBelow(std::uint32_t& randomState, std::uint32_t n) {

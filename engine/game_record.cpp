@@ -44,8 +44,10 @@ std::string_view ResultValue(GameResult result) {
 
 struct ReadMove {
     Side side;
-    int column;  // 1..26, or 0 when the value names no cell of a 26 x 26 board (a pass too)
+    // 1..26 each; 0 and 0 for a value that names no cell of a 26 x 26 board, a pass among them.
+    int column;
     int row;
+    bool pass;  // an empty value (a pass as FF[4] writes it; "tt" is found out with the size)
 };
 
 std::string_view Trimmed(std::string_view text) {
@@ -73,36 +75,17 @@ int SmallNumber(std::string_view text) {
     return value;
 }
 
-// A value as it may be shown to the player: printable ASCII only, and short.
-std::string Shown(std::string_view value) {
-    constexpr std::size_t kLongest = 12;
-    std::string shown;
-    for (char c : value) {
-        if (shown.size() == kLongest) {
-            shown += "...";
-            break;
-        }
-        shown += (c >= ' ' && c <= '~') ? c : '?';
-    }
-    return shown;
-}
-
-std::string MoveName(const ReadMove& move) {
-    return std::string(1, GameEngine::PlayerSymbols[move.side]) + ' ' +
-           static_cast<char>('@' + move.column) + std::to_string(move.row);
-}
-
-std::string BoardName(int size) {
-    return std::to_string(size) + " × " + std::to_string(size);
-}
-
-[[noreturn]] void Fail(RecordProblem problem, std::string message) {
-    throw GameRecordError(problem, std::move(message));
+[[noreturn]] void Fail(RecordFault fault) {
+    throw GameRecordError(std::move(fault));
 }
 
 [[noreturn]] void FailNotSgf() {
-    Fail(RecordProblem::kNotSgf, "Soubor není záznam hry ve formátu SGF, nebo je poškozený");
+    Fail({});
 }
+
+// On a board of 19 or less SGF may also write a pass as "tt", which is T20 of a larger board.
+constexpr BoardCell kPassAsCell{20, 20};
+constexpr int kLargestBoardWithPassAsCell = 19;
 
 GameResult ResultOf(std::string_view value) {
     value = Trimmed(value);
@@ -244,14 +227,15 @@ class SgfReader {
     }
 
     void AddMove(Side side) {
-        ReadMove move{side, 0, 0};
+        ReadMove move{side, 0, 0, value_.empty()};
         const auto index = [](char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 1 : 0; };
         if (value_.size() == 2 && index(value_[0]) != 0 && index(value_[1]) != 0) {
             move.column = index(value_[0]);
             move.row = index(value_[1]);
-        } else if (firstBadValue_.empty() && offBoardIndex_ < 0) {
-            offBoardIndex_ = static_cast<int>(moves_.size());
-            firstBadValue_ = std::string(side == kCross ? "B[" : "W[") + Shown(value_) + "]";
+        } else if (!move.pass && firstNoCellIndex_ < 0) {
+            // Only the first such value can be the one reported: every move before it is read.
+            firstNoCellIndex_ = static_cast<int>(moves_.size());
+            firstNoCellValue_ = value_;
         }
         moves_.push_back(move);
     }
@@ -259,50 +243,50 @@ class SgfReader {
     GameRecord Validate() const {
         GameRecord record;
         if (hasGame_ && SmallNumber(game_) != 4) {
-            Fail(RecordProblem::kNotGomoku,
-                 "Soubor je záznam jiné hry než piškvorek (GM[" + Shown(game_) + "])");
+            Fail({.problem = RecordProblem::kNotGomoku, .value = game_});
         }
         if (hasSize_) {
             record.boardSize = SquareSize(size_);
             if (!kBoardSizeRange.Contains(record.boardSize)) {
-                const std::string smallest = std::to_string(kBoardSizeRange.min);
-                const std::string largest = std::to_string(kBoardSizeRange.max);
-                Fail(RecordProblem::kBoardSize, "Záznam hry má desku SZ[" + Shown(size_) +
-                                                    "]; hra umí jen čtvercové desky od " +
-                                                    smallest + " × " + smallest + " do " + largest +
-                                                    " × " + largest);
+                Fail({.problem = RecordProblem::kBoardSize, .value = size_});
             }
         }
         if (setUpStones_) {
-            Fail(RecordProblem::kSetUpStones,
-                 "Záznam hry začíná z rozestavených kamenů (AB, AW, AE); hra umí jen partie "
-                 "hrané tah po tahu od prázdné desky");
+            Fail({.problem = RecordProblem::kSetUpStones});
         }
         const int n = record.boardSize;
         std::array<std::array<bool, kMaxBoardSize + 1>, kMaxBoardSize + 1> taken{};
         Side expected = kCross;
         for (std::size_t i = 0; i < moves_.size(); ++i) {
             const ReadMove& move = moves_[i];
-            const std::string number = "Tah č. " + std::to_string(i + 1);
-            if (move.column == 0 || move.column > n || move.row > n) {
-                const std::string shown =
-                    static_cast<int>(i) == offBoardIndex_ ? firstBadValue_ : MoveName(move);
-                Fail(RecordProblem::kMoveOffBoard,
-                     number + " (" + shown + ") neleží na desce " + BoardName(n));
+            const BoardCell cell{move.column, move.row};
+            RecordFault fault{.moveNumber = static_cast<int>(i) + 1,
+                              .side = move.side,
+                              .cell = cell,
+                              .boardSize = n};
+            const auto fail = [&fault](RecordProblem problem) {
+                fault.problem = problem;
+                Fail(std::move(fault));
+            };
+            if (move.pass || (n <= kLargestBoardWithPassAsCell && cell == kPassAsCell)) {
+                fault.cell = {};
+                fail(RecordProblem::kPass);
+            }
+            if (move.column == 0) {
+                fault.value = firstNoCellValue_;
+                fail(RecordProblem::kMoveNotACell);
+            }
+            if (move.column > n || move.row > n) {
+                fail(RecordProblem::kMoveOffBoard);
             }
             if (taken[move.column][move.row]) {
-                Fail(RecordProblem::kMoveOntoStone,
-                     number + " (" + MoveName(move) + ") jde na pole, kde už kámen stojí");
+                fail(RecordProblem::kMoveOntoStone);
             }
             if (move.side != expected) {
-                Fail(RecordProblem::kMovesOutOfOrder,
-                     i == 0 ? number + " (" + MoveName(move) +
-                                  ") hraje kolečko, ale první tah patří křížku (B)"
-                            : number + " (" + MoveName(move) +
-                                  ") hraje stejná strana jako tah před ním");
+                fail(RecordProblem::kMovesOutOfOrder);
             }
             taken[move.column][move.row] = true;
-            record.moves.push_back({move.column, move.row});
+            record.moves.push_back(cell);
             expected = GameEngine::Protihrac(expected);
         }
         record.result = result_;
@@ -343,8 +327,8 @@ class SgfReader {
     std::string value_;
 
     std::vector<ReadMove> moves_;
-    int offBoardIndex_ = -1;
-    std::string firstBadValue_;
+    int firstNoCellIndex_ = -1;
+    std::string firstNoCellValue_;
     bool setUpStones_ = false;
     bool hasGame_ = false;
     std::string game_;
@@ -386,15 +370,31 @@ std::string WriteGameRecord(const GameRecord& record, const RecordInfo& info) {
     return out;
 }
 
-GameRecordError RecordTooBigError() {
-    return GameRecordError(RecordProblem::kTooBig,
-                           "Soubor je na záznam hry příliš velký (víc než 1 MiB)");
+const char* GameRecordError::what() const noexcept {
+    switch (fault_.problem) {
+        case RecordProblem::kNotSgf:
+            return "not an SGF game record";
+        case RecordProblem::kNotGomoku:
+            return "an SGF record of another game";
+        case RecordProblem::kBoardSize:
+            return "a board size the game has no board of";
+        case RecordProblem::kSetUpStones:
+            return "a game from set-up stones";
+        case RecordProblem::kPass:
+            return "a pass";
+        case RecordProblem::kMoveNotACell:
+            return "a move that names no cell";
+        case RecordProblem::kMoveOffBoard:
+            return "a move off the board";
+        case RecordProblem::kMoveOntoStone:
+            return "a move onto a stone";
+        case RecordProblem::kMovesOutOfOrder:
+            return "moves out of turn";
+    }
+    return "an unreadable game record";
 }
 
 GameRecord ReadGameRecord(std::string_view text) {
-    if (text.size() > kMaxRecordBytes) {
-        throw RecordTooBigError();
-    }
     return SgfReader(text).Read();
 }
 

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the game record reader: it must never crash or hang, may only fail
-// with a GameRecordError, and whatever it reads must write back to the same record and replay
-// through the engine, whose take backs must then lead to the empty board again.
+// with a GameRecordError whose fault names a move that exists where it names one, and whatever
+// it reads must write back to the same record and replay through the engine, whose take backs
+// must then lead to the empty board again.
 
 #include <cstddef>
 #include <cstdint>
@@ -16,7 +17,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     GameRecord record;
     try {
         record = ReadGameRecord(std::string_view(reinterpret_cast<const char*>(data), size));
-    } catch (const GameRecordError&) {
+    } catch (const GameRecordError& error) {
+        const RecordFault& fault = error.Fault();
+        switch (fault.problem) {
+            case RecordProblem::kPass:
+            case RecordProblem::kMoveNotACell:
+            case RecordProblem::kMoveOffBoard:
+            case RecordProblem::kMoveOntoStone:
+            case RecordProblem::kMovesOutOfOrder:
+                Check(fault.moveNumber >= 1 && (fault.side == kCross || fault.side == kCircle));
+                Check(kBoardSizeRange.Contains(fault.boardSize));
+                break;
+            default:
+                Check(fault.moveNumber == 0);
+                break;
+        }
+        if (fault.problem == RecordProblem::kMoveOffBoard) {
+            Check(fault.cell.column > fault.boardSize || fault.cell.row > fault.boardSize);
+        }
         return 0;
     }
     Check(kBoardSizeRange.Contains(record.boardSize));

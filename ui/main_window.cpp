@@ -8,6 +8,8 @@
 #include "platform/widgets/clipboard.h"
 #include "settings/settings_file.h"
 #include "ui/game_file.h"
+#include "ui/game_file_messages.h"
+#include "ui/move_lines.h"
 
 namespace zeltrin {
 
@@ -45,6 +47,10 @@ constexpr const char* kHelpText =
     "F1: tato nápověda.\n"
     "\n"
     "Řádky seznamu tahů se vybírají myší, pravé tlačítko na seznamu nabídne tyto příkazy.";
+
+bool IsWin(GameResult result) {
+    return result == GameResult::kCrossWon || result == GameResult::kCircleWon;
+}
 
 }  // namespace
 
@@ -130,16 +136,12 @@ void TOkno1::AttachSettingsWindow(SettingsWindow& settingsWindow) {
 
 void TOkno1::FormActivate() {
     if (!Byl3.isChecked()) {
-        hint_.Stop();
         if (!Byl.isChecked()) {
             // A damaged file is reported, and the game goes on with what could be read: the
             // player gets a board at once, not an empty window.
             App().Guard([this] { Load(); });
         }
-        LayOutForBoard();
-        Blikac.SetEnabled(false);
-        engine_.ResetTables(settings_.BoardSize);
-        drawing_->DrawEmptyBoard();
+        StartNewGame();
         if (!Byl2.isChecked()) {
             App().GetDialogs().ShowInformation(this, QString::fromUtf8(kNoticeTitle),
                                                QString::fromUtf8(kNoticeText));
@@ -151,6 +153,14 @@ void TOkno1::FormActivate() {
         const std::filesystem::path path = *std::exchange(gameToOpen_, std::nullopt);
         App().Guard([&] { OpenGame(path); });
     }
+}
+
+void TOkno1::StartNewGame() {
+    LayOutForBoard();
+    Blikac.SetEnabled(false);
+    hint_.Stop();
+    engine_.ResetTables(settings_.BoardSize);
+    drawing_->DrawEmptyBoard();
 }
 
 void TOkno1::Load() {
@@ -311,21 +321,13 @@ void TOkno1::OpenGame(const std::filesystem::path& path) {
     // Read and checked whole before anything of the game on the board changes.
     const GameRecord record = LoadGameFile(path);
     settings_.BoardSize = record.boardSize;
-    FormActivate();
+    StartNewGame();
     const ReplayOutcome outcome = ReplayRecord(engine_, record);
-    // Against the computer the person has the crosses: a game stopped with the circle to move
-    // goes on with the computer's answer.
-    if (settings_.GameMode == GameKind::kAgainstComputer && !engine_.GameOver() &&
-        engine_.SideToMove() == kCircle) {
-        const BoardCell reply = engine_.NajdiTah(settings_.Aggressiveness);
-        engine_.Tahni(reply.column, reply.row);
-    }
+    control_.ContinueOpenedGame(settings_.GameMode, settings_.Aggressiveness);
     if (outcome.leftOut > 0) {
         App().GetDialogs().ShowInformation(
             this, QString::fromUtf8("Otevřít hru"),
-            QString::fromUtf8("Hra skončila %1. tahem. Zbylé tahy ze souboru (%2) nebyly zahrány.")
-                .arg(outcome.placed)
-                .arg(outcome.leftOut));
+            QString::fromStdString(LeftOutMovesMessage(outcome.placed, outcome.leftOut)));
     }
 }
 
@@ -342,34 +344,36 @@ void TOkno1::BlikacTimer() {
     drawing_->BlinkTick(engine_);
 }
 
-void TOkno1::Oznac(int column, int row, Side side) {
-    drawing_->Oznac(column, row, side);
-}
-
-void TOkno1::AppendMoveLine(std::string_view line) {
-    Tahy.Append(QString::fromUtf8(line));
-}
-
-void TOkno1::ClearMoveList() {
+void TOkno1::GameStarted() {
     Tahy.Clear();
+    listedResult_ = GameResult::kOpen;
 }
 
-void TOkno1::StartBlinking() {
-    Blikac.SetEnabled(true);
+void TOkno1::MovePlayed(Side side, BoardCell cell) {
+    drawing_->Oznac(cell.column, cell.row, side);
+    const std::string_view line = MoveLine(side, cell).Text();
+    Tahy.Append(QLatin1String(line.data(), static_cast<qsizetype>(line.size())));
 }
 
-void TOkno1::EraseStone(int column, int row) {
-    drawing_->Vycisti(column, row);
+void TOkno1::GameDecided(GameResult result) {
+    const std::string_view line = ResultLine(result);
+    Tahy.Append(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+    listedResult_ = result;
+    if (IsWin(result)) {
+        Blikac.SetEnabled(true);
+    }
 }
 
-void TOkno1::RemoveMoveLines(int count) {
-    Tahy.RemoveLastLines(count);
-}
-
-void TOkno1::StopBlinking() {
-    Blikac.SetEnabled(false);
-    // A tick may have left the five cleared; the stones stay on the board.
-    drawing_->DrawWinningFive(engine_);
+void TOkno1::MoveTakenBack(Side, BoardCell cell) {
+    if (IsWin(listedResult_)) {
+        Blikac.SetEnabled(false);
+        // A tick may have left the five cleared; the stones stay on the board.
+        drawing_->DrawWinningFive(engine_);
+    }
+    drawing_->Vycisti(cell.column, cell.row);
+    // The move's line, and the result line after it.
+    Tahy.RemoveLastLines(listedResult_ == GameResult::kOpen ? 1 : 2);
+    listedResult_ = GameResult::kOpen;
 }
 
 }  // namespace zeltrin

@@ -62,8 +62,9 @@ std::string Snapshot(const BrainSession& session) {
     return text;
 }
 
-const std::string kAbout =
-    R"(name="Zeltrin", version="1.0", author="Zeltrin developers", country="CZ")";
+// The version is the build's, as Vazuzive --version gives it.
+const std::string kAbout = "name=\"Zeltrin\", version=\"" ZELTRIN_PROJECT_VERSION
+                           "\", author=\"Zeltrin developers\", country=\"CZ\"";
 
 // The brain (cross, to move) has four in a row at the top edge and wins with 4,0.
 const Lines kBrainWins{"START 19", "BOARD",  "0,0,1",  "1,0,1",  "2,0,1", "3,0,1",
@@ -331,6 +332,39 @@ TEST(BrainSession, TakebackRestoresThePositionExactly) {
     EXPECT_EQ(takeback[1], "OK");
     EXPECT_EQ(takeback[2], direct[4]);
     EXPECT_EQ(Snapshot(withTakeback), Snapshot(withoutTakeback));
+}
+
+TEST(BrainSession, TakebacksAfterARefusedSetUpWalkBackTheGameBeforeIt) {
+    // The set-up is tried on the game's own engine: refused, it must give back the game before
+    // it so exactly that take backs and moves go on as in a session that never saw it.
+    const Lines fiveOnBoard = Board(
+        {"0,0,2", "1,0,2", "2,0,2", "3,0,2", "4,0,2", "0,5,1", "2,5,1", "4,5,1", "6,5,1", "8,5,1"});
+    struct Case {
+        const char* name;
+        Lines game;
+        Lines after;  // "TAKEBACK" alone takes back the brain's last reply
+    };
+    const Case cases[] = {
+        {"a game in progress",
+         {"START 15", "BEGIN", "TURN 0,0"},
+         {"TAKEBACK", "TAKEBACK 0,0", "TURN 0,0", "TURN 5,5"}},
+        {"a game the brain won", kBrainWins, {"TAKEBACK", "TAKEBACK 3,10", "TURN 3,10"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BrainSession plain;
+        BrainSession refused;
+        const Lines replies = Feed(plain, c.game);
+        ASSERT_EQ(Feed(refused, c.game), replies);
+        ExpectReplies(Feed(refused, fiveOnBoard), {"ERROR"}, c.name);
+        for (std::string line : c.after) {
+            if (line == "TAKEBACK") {
+                line += " " + replies.back();
+            }
+            EXPECT_EQ(Feed(refused, {line}), Feed(plain, {line})) << line;
+            EXPECT_EQ(Snapshot(refused), Snapshot(plain)) << line;
+        }
+    }
 }
 
 TEST(BrainSession, TakebackReopensADecidedGame) {

@@ -21,21 +21,31 @@
 #include "platform/canvas.h"
 #include "settings/settings.h"
 #include "ui/board_drawing.h"
+#include "ui/move_lines.h"
 
 namespace {
 
 using zeltrin::BoardDrawing;
 using zeltrin::Side;
 
+void PrintLine(std::string_view line) {
+    std::printf("%.*s\n", static_cast<int>(line.size()), line.data());
+}
+
 // Draws the stones and prints the move lines.
 class DrawingListener final : public zeltrin::SilentListener {
   public:
     explicit DrawingListener(BoardDrawing& drawing) : drawing_(drawing) {}
-    void Oznac(int column, int row, Side side) override { drawing_.Oznac(column, row, side); }
-    void AppendMoveLine(std::string_view line) override {
-        std::printf("%.*s\n", static_cast<int>(line.size()), line.data());
+    void MovePlayed(Side side, zeltrin::BoardCell cell) override {
+        drawing_.Oznac(cell.column, cell.row, side);
+        PrintLine(zeltrin::MoveLine(side, cell).Text());
     }
-    void EraseStone(int column, int row) override { drawing_.Vycisti(column, row); }
+    void GameDecided(zeltrin::GameResult result) override {
+        PrintLine(zeltrin::ResultLine(result));
+    }
+    void MoveTakenBack(Side, zeltrin::BoardCell cell) override {
+        drawing_.Vycisti(cell.column, cell.row);
+    }
 
   private:
     BoardDrawing& drawing_;

@@ -135,6 +135,56 @@ TEST_F(GameControlTest, PixelsToCells) {
     EXPECT_FALSE(control.PressAt(GameKind::kTwoPlayers, 4, 0, 10, 10)) << "no cell size";
 }
 
+// --- opened games ------------------------------------------------------------------------------
+
+TEST_F(GameControlTest, OnlyAgainstTheComputerDoesTheComputerAnswerAnOpenedGame) {
+    // A game opened with an odd number of moves has the circle to move.
+    struct Case {
+        GameKind kind;
+        bool answered;
+    };
+    const Case cases[] = {{GameKind::kAgainstComputer, true},
+                          {GameKind::kTwoPlayers, false},
+                          {GameKind::kComputerAlone, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        engine.ResetTables(19);
+        PressAll({"A1", "J10", "A2"});
+        const std::uint32_t randomBefore = engine.RandomState();
+        EXPECT_EQ(control.ContinueOpenedGame(c.kind, 4), c.answered);
+        EXPECT_EQ(engine.Moves().size(), c.answered ? 4u : 3u);
+        EXPECT_EQ(engine.SideToMove(), c.answered ? kCross : kCircle);
+        EXPECT_EQ(engine.RandomState() != randomBefore, c.answered);
+    }
+}
+
+TEST_F(GameControlTest, AnOpenedGameWithTheCrossToMoveOrDecidedIsOnlyShown) {
+    struct Case {
+        const char* name;
+        int size;
+        std::vector<std::string_view> moves;
+    };
+    const Case cases[] = {
+        {"the cross to move", 19, {"A1", "J10"}},
+        {"the circle's five",
+         19,
+         {"A1", "J10", "A3", "J11", "A5", "J12", "A7", "J13", "C9", "J14"}},
+        {"a draw",
+         5,
+         {"B3", "A2", "C5", "B4", "D2", "C1", "E4", "D5", "E5", "E3", "C3", "B2", "A1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine.ResetTables(c.size);
+        PressAll(c.moves);
+        EXPECT_FALSE(control.ContinueOpenedGame(GameKind::kAgainstComputer, 4));
+        EXPECT_EQ(engine.Moves().size(), c.moves.size());
+    }
+    EXPECT_EQ(engine.RandomState(), 0u) << "no answer was looked for";
+    GameEngine neverStarted(listener);
+    EXPECT_FALSE(GameControl(neverStarted).ContinueOpenedGame(GameKind::kAgainstComputer, 4));
+}
+
 // --- taking back --------------------------------------------------------------------------------
 
 std::vector<std::string> Names(std::span<const BoardCell> moves) {

@@ -138,47 +138,61 @@ TEST(ReadGameRecord, ReadsTheMainLineOfWhatOtherProgramsWrite) {
     }
 }
 
-TEST(ReadGameRecord, RefusesWhatTheGameCannotPlayWithAMessageForThePlayer) {
+TEST(ReadGameRecord, RefusesWhatTheGameCannotPlayAndSaysWhere) {
     struct Case {
         std::string text;
-        RecordProblem problem;
-        const char* message;  // nullptr: the general one for the problem is enough
+        RecordFault fault;
     };
-    constexpr const char* kNotSgf = "Soubor není záznam hry ve formátu SGF, nebo je poškozený";
+    const RecordFault notSgf{};
+    const auto move = [](RecordProblem problem, int number, Side side, BoardCell cell,
+                         int boardSize = 15) {
+        return RecordFault{.problem = problem,
+                           .moveNumber = number,
+                           .side = side,
+                           .cell = cell,
+                           .boardSize = boardSize};
+    };
     const Case cases[] = {
-        {"", RecordProblem::kNotSgf, kNotSgf},
-        {"X J10\r\n0 K10\r\n", RecordProblem::kNotSgf, kNotSgf},
-        {"(B[aa])", RecordProblem::kNotSgf, nullptr},
-        {"(;SZ[15];B[hh]", RecordProblem::kNotSgf, nullptr},
-        {"(;SZ[15];B[hh)", RecordProblem::kNotSgf, nullptr},
-        {"(;SZ[15]C[\\", RecordProblem::kNotSgf, nullptr},
-        {"(;SZ[15];B)", RecordProblem::kNotSgf, nullptr},
-        {"(;SZ[15];1[aa])", RecordProblem::kNotSgf, nullptr},
-        {"(;GM[1]SZ[19];B[aa])", RecordProblem::kNotGomoku,
-         "Soubor je záznam jiné hry než piškvorek (GM[1])"},
-        {"(;GM[four])", RecordProblem::kNotGomoku, nullptr},
-        {"(;SZ[4])", RecordProblem::kBoardSize,
-         "Záznam hry má desku SZ[4]; hra umí jen čtvercové desky od 5 × 5 do 26 × 26"},
-        {"(;SZ[27])", RecordProblem::kBoardSize, nullptr},
-        {"(;SZ[99999999999])", RecordProblem::kBoardSize, nullptr},
-        {"(;SZ[19:15])", RecordProblem::kBoardSize, nullptr},
-        {"(;SZ[])", RecordProblem::kBoardSize, nullptr},
-        {"(;SZ[15]AB[aa][bb];W[cc])", RecordProblem::kSetUpStones, nullptr},
-        {"(;SZ[15];B[aa];W[pa])", RecordProblem::kMoveOffBoard,
-         "Tah č. 2 (0 P1) neleží na desce 15 × 15"},
-        {"(;SZ[15];B[])", RecordProblem::kMoveOffBoard, "Tah č. 1 (B[]) neleží na desce 15 × 15"},
-        {"(;SZ[19];B[tt])", RecordProblem::kMoveOffBoard, nullptr},
-        {"(;SZ[15];B[A1])", RecordProblem::kMoveOffBoard, nullptr},
-        {"(;SZ[15];B[hhh])", RecordProblem::kMoveOffBoard, nullptr},
-        {"(;SZ[15];B[hh];W[ii];B[hh])", RecordProblem::kMoveOntoStone,
-         "Tah č. 3 (X H8) jde na pole, kde už kámen stojí"},
-        {"(;SZ[15];W[hh])", RecordProblem::kMovesOutOfOrder,
-         "Tah č. 1 (0 H8) hraje kolečko, ale první tah patří křížku (B)"},
-        {"(;SZ[15];B[hh];W[ii];W[jj])", RecordProblem::kMovesOutOfOrder,
-         "Tah č. 3 (0 J10) hraje stejná strana jako tah před ním"},
-        {"(;SZ[15];B[hh][ii])", RecordProblem::kMovesOutOfOrder, nullptr},
-        {"(;SZ[15]C[" + std::string(kMaxRecordBytes, ' ') + "])", RecordProblem::kTooBig,
-         "Soubor je na záznam hry příliš velký (víc než 1 MiB)"},
+        {"", notSgf},
+        {"X J10\r\n0 K10\r\n", notSgf},
+        {"(B[aa])", notSgf},
+        {"(;SZ[15];B[hh]", notSgf},
+        {"(;SZ[15];B[hh)", notSgf},
+        {"(;SZ[15]C[\\", notSgf},
+        {"(;SZ[15];B)", notSgf},
+        {"(;SZ[15];1[aa])", notSgf},
+        {"(;GM[1]SZ[19];B[aa])", {.problem = RecordProblem::kNotGomoku, .value = "1"}},
+        {"(;GM[four])", {.problem = RecordProblem::kNotGomoku, .value = "four"}},
+        {"(;SZ[4])", {.problem = RecordProblem::kBoardSize, .value = "4"}},
+        {"(;SZ[27])", {.problem = RecordProblem::kBoardSize, .value = "27"}},
+        {"(;SZ[99999999999])", {.problem = RecordProblem::kBoardSize, .value = "99999999999"}},
+        {"(;SZ[19:15])", {.problem = RecordProblem::kBoardSize, .value = "19:15"}},
+        {"(;SZ[])", {.problem = RecordProblem::kBoardSize}},
+        {"(;SZ[15]AB[aa][bb];W[cc])", {.problem = RecordProblem::kSetUpStones}},
+        // A pass, as FF[4] writes it and as "tt" on a board of 19 or less.
+        {"(;SZ[15];B[])", move(RecordProblem::kPass, 1, kCross, {})},
+        {"(;SZ[19];B[jj];W[tt])", move(RecordProblem::kPass, 2, kCircle, {}, 19)},
+        {"(;SZ[5];B[tt])", move(RecordProblem::kPass, 1, kCross, {}, 5)},
+        {"(;SZ[15];B[aa];W[])", move(RecordProblem::kPass, 2, kCircle, {})},
+        {"(;SZ[15];B[A1])",
+         {.problem = RecordProblem::kMoveNotACell,
+          .moveNumber = 1,
+          .side = kCross,
+          .value = "A1",
+          .boardSize = 15}},
+        {"(;SZ[15];B[hh];W[hhh];B[x])",
+         {.problem = RecordProblem::kMoveNotACell,
+          .moveNumber = 2,
+          .side = kCircle,
+          .value = "hhh",
+          .boardSize = 15}},
+        {"(;SZ[15];B[aa];W[pa])", move(RecordProblem::kMoveOffBoard, 2, kCircle, {16, 1})},
+        {"(;SZ[20];B[zz])", move(RecordProblem::kMoveOffBoard, 1, kCross, {26, 26}, 20)},
+        {"(;SZ[15];B[hh];W[ii];B[hh])", move(RecordProblem::kMoveOntoStone, 3, kCross, {8, 8})},
+        {"(;SZ[15];W[hh])", move(RecordProblem::kMovesOutOfOrder, 1, kCircle, {8, 8})},
+        {"(;SZ[15];B[hh];W[ii];W[jj])",
+         move(RecordProblem::kMovesOutOfOrder, 3, kCircle, {10, 10})},
+        {"(;SZ[15];B[hh][ii])", move(RecordProblem::kMovesOutOfOrder, 2, kCross, {9, 9})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 40));
@@ -186,12 +200,15 @@ TEST(ReadGameRecord, RefusesWhatTheGameCannotPlayWithAMessageForThePlayer) {
             ReadGameRecord(c.text);
             ADD_FAILURE() << "read";
         } catch (const GameRecordError& error) {
-            EXPECT_EQ(error.Problem(), c.problem);
-            if (c.message != nullptr) {
-                EXPECT_STREQ(error.what(), c.message);
-            }
+            EXPECT_EQ(error.Problem(), c.fault.problem);
+            EXPECT_EQ(error.Fault(), c.fault);
+            EXPECT_STRNE(error.what(), "");
         }
     }
+}
+
+TEST(ReadGameRecord, TtIsACellOnBoardsLargerThan19) {
+    EXPECT_EQ(ReadGameRecord("(;SZ[20];B[tt])"), (GameRecord{20, {{20, 20}}, GameResult::kOpen}));
 }
 
 TEST(ReplayRecord, StopsWhereTheGameIsDecided) {

@@ -1,16 +1,20 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/game_engine.h"
+#include "ui/move_lines.h"
 
 namespace zeltrin {
 
-// Remembers everything the engine asks a window to do, and what the window would show.
-class RecordingListener final : public MoveListener {
+// Hears everything the engine reports, and keeps what the main window shows of it: the stones,
+// the move list in the window's own words, whether a five blinks. Like the window, it knows
+// whether it listed a result after the last move, and a take back removes that line too.
+class RecordingListener final : public GameListener {
   public:
     struct Stone {
         int column;
@@ -19,36 +23,40 @@ class RecordingListener final : public MoveListener {
         friend bool operator==(const Stone&, const Stone&) = default;
     };
 
-    void Oznac(int column, int row, Side side) override {
-        stones.push_back({column, row, side});
-        shown[column][row] = side;
-    }
-    void AppendMoveLine(std::string_view line) override { lines.emplace_back(line); }
     // A new game: the window also stops the blinking and draws an empty board.
-    void ClearMoveList() override {
+    void GameStarted() override {
         lines.clear();
         ++clears;
         shown = {};
         blinking = false;
+        listedResult = GameResult::kOpen;
     }
-    void StartBlinking() override {
-        ++blinks;
-        blinking = true;
+    void MovePlayed(Side side, BoardCell cell) override {
+        stones.push_back({cell.column, cell.row, side});
+        shown[cell.column][cell.row] = side;
+        lines.emplace_back(MoveLine(side, cell).Text());
     }
-    void EraseStone(int column, int row) override {
-        erased.push_back({column, row});
-        shown[column][row] = kNoSide;
-    }
-    void RemoveMoveLines(int count) override {
-        if (count < 1 || static_cast<std::size_t>(count) > lines.size()) {
-            ++badRemovals;
-            return;
+    void GameDecided(GameResult result) override {
+        lines.emplace_back(ResultLine(result));
+        listedResult = result;
+        if (result == GameResult::kCrossWon || result == GameResult::kCircleWon) {
+            ++blinks;
+            blinking = true;
         }
-        lines.resize(lines.size() - static_cast<std::size_t>(count));
     }
-    void StopBlinking() override {
-        ++blinkStops;
-        blinking = false;
+    void MoveTakenBack(Side side, BoardCell cell) override {
+        if (blinking) {
+            ++blinkStops;
+            blinking = false;
+        }
+        erased.push_back(cell);
+        const std::size_t count = listedResult == GameResult::kOpen ? 1 : 2;
+        if (shown[cell.column][cell.row] != side || count > lines.size()) {
+            ++badTakeBacks;
+        }
+        shown[cell.column][cell.row] = kNoSide;
+        lines.resize(lines.size() - std::min(count, lines.size()));
+        listedResult = GameResult::kOpen;
     }
 
     std::vector<Stone> stones;
@@ -57,8 +65,10 @@ class RecordingListener final : public MoveListener {
     int clears = 0;
     int blinks = 0;
     int blinkStops = 0;
-    int badRemovals = 0;  // removals of no line or of more lines than the list holds
+    // Take backs of a stone the window does not show, or of more lines than the list holds.
+    int badTakeBacks = 0;
     bool blinking = false;
+    GameResult listedResult = GameResult::kOpen;
     // The side drawn on each cell since the last new game.
     std::array<std::array<Side, kMaxBoardSize + 1>, kMaxBoardSize + 1> shown{};
 };

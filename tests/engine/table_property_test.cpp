@@ -18,9 +18,8 @@ struct Step {
     int row;
 };
 
-// Steps by LineCounts block: horizontal, diagonal, vertical, anti-diagonal.
-constexpr std::array<Step, 4> kBlockSteps{{{1, 0}, {1, 1}, {0, 1}, {-1, 1}}};
-// Steps by direction in the order a move looks for its five.
+// Steps by direction 1..4 (index 0..3): horizontal, diagonal, anti-diagonal, vertical, the order
+// a move looks for its five in.
 constexpr std::array<Step, 4> kDirectionSteps{{{1, 0}, {1, 1}, {-1, 1}, {0, 1}}};
 
 bool OnBoard(int size, int column, int row) {
@@ -37,14 +36,14 @@ struct Recount {
 
     explicit Recount(const GameEngine& engine) {
         const int n = engine.BoardSize();
-        for (int block = 0; block < 4; ++block) {
-            const Step step = kBlockSteps[block];
+        for (int direction = 0; direction < 4; ++direction) {
+            const Step step = kDirectionSteps[direction];
             for (int column = 1; column <= n; ++column) {
                 for (int row = 1; row <= n; ++row) {
                     if (!OnBoard(n, column + 4 * step.column, row + 4 * step.row)) {
                         continue;
                     }
-                    Pair& count = counts[block][column][row];
+                    Pair& count = counts[direction][column][row];
                     for (int i = 0; i < 5; ++i) {
                         const Side side =
                             engine.Cells(column + i * step.column, row + i * step.row);
@@ -71,20 +70,20 @@ struct Recount {
 
 ::testing::AssertionResult TablesMatchBoard(const GameEngine& engine, const Recount& expected) {
     const int n = engine.BoardSize();
-    for (int block = 1; block <= 4; ++block) {
-        const Step step = kBlockSteps[block - 1];
+    for (int direction = 1; direction <= 4; ++direction) {
+        const Step step = kDirectionSteps[direction - 1];
         for (int column = 1; column <= n; ++column) {
             for (int row = 1; row <= n; ++row) {
                 if (!OnBoard(n, column + 4 * step.column, row + 4 * step.row)) {
                     continue;
                 }
                 for (Side side : {kCross, kCircle}) {
-                    const int counted = expected.counts[block - 1][column][row][side - 1];
-                    if (engine.LineCounts(block, column, row, side) != counted) {
+                    const int counted = expected.counts[direction - 1][column][row][side - 1];
+                    if (engine.LineCounts(direction, column, row, side) != counted) {
                         return ::testing::AssertionFailure()
-                               << "LineCounts block " << block << " key " << CellName({column, row})
-                               << " side " << int{side} << ": "
-                               << engine.LineCounts(block, column, row, side) << ", counted "
+                               << "LineCounts direction " << direction << " key "
+                               << CellName({column, row}) << " side " << int{side} << ": "
+                               << engine.LineCounts(direction, column, row, side) << ", counted "
                                << counted;
                     }
                 }

@@ -41,12 +41,12 @@ namespace {
                            << "CellScores " << cell << " side " << int{side};
                 }
                 // Keys that begin no window are compared as well: both must be untouched.
-                for (int block = 1; block <= 4; ++block) {
-                    if (engine.LineCounts(block, column, row, side) !=
-                        fresh.LineCounts(block, column, row, side)) {
+                for (int direction = 1; direction <= 4; ++direction) {
+                    if (engine.LineCounts(direction, column, row, side) !=
+                        fresh.LineCounts(direction, column, row, side)) {
                         return ::testing::AssertionFailure()
-                               << "LineCounts block " << block << " key " << cell << " side "
-                               << int{side};
+                               << "LineCounts direction " << direction << " key " << cell
+                               << " side " << int{side};
                     }
                 }
             }
@@ -63,7 +63,7 @@ namespace {
     if (listener.lines != freshListener.lines) {
         return ::testing::AssertionFailure() << "the move lists differ";
     }
-    if (listener.blinking != freshListener.blinking || listener.badRemovals != 0) {
+    if (listener.blinking != freshListener.blinking || listener.badTakeBacks != 0) {
         return ::testing::AssertionFailure() << "blinking or line removal differ";
     }
     return ::testing::AssertionSuccess();
@@ -188,7 +188,7 @@ TEST(TakeBack, NothingToTakeBack) {
     EXPECT_EQ(engine.SideToMove(), kCross);
     EXPECT_EQ(listener.erased, (std::vector<BoardCell>{{10, 10}}));
     EXPECT_TRUE(listener.lines.empty());
-    EXPECT_EQ(listener.badRemovals, 0);
+    EXPECT_EQ(listener.badTakeBacks, 0);
 }
 
 TEST(TakeBack, ASetUpPositionIsJudgedAfresh) {
@@ -211,7 +211,7 @@ TEST(TakeBack, ASetUpPositionIsJudgedAfresh) {
     EXPECT_FALSE(engine.GameOver());
     EXPECT_EQ(listener.lines.size(), stones.size() - 2) << "one line a stone, no result line";
     EXPECT_EQ(listener.blinkStops, 0) << "nothing was blinking";
-    EXPECT_EQ(listener.badRemovals, 0);
+    EXPECT_EQ(listener.badTakeBacks, 0);
 }
 
 }  // namespace

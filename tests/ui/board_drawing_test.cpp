@@ -245,8 +245,10 @@ TEST_F(BoardDrawingTest, ClearingMarkedCellsRestoresTheEmptyBoard) {
 class DrawingListener final : public SilentListener {
   public:
     explicit DrawingListener(BoardDrawing& drawing) : drawing_(drawing) {}
-    void Oznac(int column, int row, Side side) override { drawing_.Oznac(column, row, side); }
-    void EraseStone(int column, int row) override { drawing_.Vycisti(column, row); }
+    void MovePlayed(Side side, BoardCell cell) override {
+        drawing_.Oznac(cell.column, cell.row, side);
+    }
+    void MoveTakenBack(Side, BoardCell cell) override { drawing_.Vycisti(cell.column, cell.row); }
 
   private:
     BoardDrawing& drawing_;

@@ -4,11 +4,14 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "platform/in_out_error.h"
 #include "test_support/temp_folder.h"
+#include "ui/game_file_messages.h"
 
 namespace zeltrin {
 namespace {
@@ -37,48 +40,137 @@ TEST(GameFile, SavesAndOpensAGame) {
     EXPECT_EQ(LoadGameFile(path), kWonGame);
 }
 
-TEST(GameFile, SavingIntoAFolderFailsAndLeavesItAlone) {
+TEST(GameFile, FailuresToSaveAreTheFilesProblemsInCzech) {
     TempFolder folder;
-    EXPECT_THROW(SaveGameFile(folder.Path(), kWonGame, {}), platform::InOutError);
-    EXPECT_TRUE(NamesIn(folder.Path()).empty());
+    const fs::path pipe = folder.Path() / "roura.sgf";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const struct {
+        fs::path path;
+        FileProblem problem;
+        const char* message;
+    } cases[] = {
+        {folder.Path(), FileProblem::kFolderInTheWay,
+         "Na místě souboru je složka; hra nebyla uložena"},
+        {pipe, FileProblem::kNotRegularFile, nullptr},
+        {folder.Path() / "chybi" / "hra.sgf", FileProblem::kNotFound,
+         "Složka, do které se má hra uložit, neexistuje; hra nebyla uložena"},
+        {folder.Path() / std::string(300, 'x'), FileProblem::kNameTooLong, nullptr},
+    };
+    const std::vector<std::string> before = NamesIn(folder.Path());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.string().substr(0, 80));
+        try {
+            SaveGameFile(c.path, kWonGame, {});
+            ADD_FAILURE() << "saved";
+        } catch (const GameFileError& error) {
+            EXPECT_EQ(error.Action(), FileAction::kSaving);
+            EXPECT_EQ(error.Problem(), c.problem);
+            EXPECT_EQ(error.Fault(), nullptr);
+            EXPECT_EQ(error.what(), FileProblemMessage(FileAction::kSaving, c.problem));
+            if (c.message != nullptr) {
+                EXPECT_STREQ(error.what(), c.message);
+            }
+        }
+    }
+    EXPECT_EQ(NamesIn(folder.Path()), before) << "nothing left behind";
 }
 
 TEST(GameFile, EveryFileThatIsNoGameGetsItsMessage) {
     TempFolder folder;
     const fs::path pipe = folder.Path() / "pipe.sgf";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    WriteBytes(folder.Path() / "big.sgf", "(;SZ[15]C[" + std::string(kMaxRecordBytes, ' ') + "])");
-    WriteBytes(folder.Path() / "moves.txt", "X J10\r\n0 K10\r\n");
+    const fs::path loop = folder.Path() / "loop.sgf";
+    fs::create_symlink(loop, loop);
+    WriteBytes(folder.Path() / "big.sgf",
+               "(;SZ[15]C[" + std::string(kMaxGameFileBytes, ' ') + "])");
     WriteBytes(folder.Path() / "go.sgf", "(;GM[1]SZ[19];B[pd];W[dp])");
+    WriteBytes(folder.Path() / "pass.sgf", "(;SZ[19];B[jj];W[tt])");
     const struct {
         fs::path path;
-        RecordProblem problem;
+        FileProblem problem;
         const char* message;
-    } cases[] = {
-        {folder.Path(), RecordProblem::kDirectory,
+    } files[] = {
+        {folder.Path(), FileProblem::kFolderInTheWay,
          "Vybraná položka je složka, ne soubor se záznamem hry"},
-        {pipe, RecordProblem::kNotRegularFile,
+        {pipe, FileProblem::kNotRegularFile,
          "Vybraná položka není obyčejný soubor (je to roura, zařízení nebo podobně), záznam "
          "hry z ní číst nelze"},
-        {"/dev/zero", RecordProblem::kNotRegularFile, nullptr},
-        {folder.Path() / "big.sgf", RecordProblem::kTooBig,
+        {"/dev/zero", FileProblem::kNotRegularFile, nullptr},
+        {folder.Path() / "big.sgf", FileProblem::kTooBig,
          "Soubor je na záznam hry příliš velký (víc než 1 MiB)"},
-        {folder.Path() / "missing.sgf", RecordProblem::kUnreadable, "Soubor nebyl nalezen"},
-        {folder.Path() / "moves.txt", RecordProblem::kNotSgf, nullptr},
-        {folder.Path() / "go.sgf", RecordProblem::kNotGomoku, nullptr},
+        {folder.Path() / "missing.sgf", FileProblem::kNotFound, "Soubor nebyl nalezen"},
+        {loop, FileProblem::kSymbolicLinkLoop,
+         "Symbolické odkazy v cestě k souboru vedou v kruhu; soubor nelze přečíst"},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : files) {
         SCOPED_TRACE(c.path.string());
         try {
             LoadGameFile(c.path);
             ADD_FAILURE() << "opened";
-        } catch (const GameRecordError& error) {
+        } catch (const GameFileError& error) {
+            EXPECT_EQ(error.Action(), FileAction::kOpening);
             EXPECT_EQ(error.Problem(), c.problem);
+            EXPECT_EQ(error.what(), FileProblemMessage(FileAction::kOpening, c.problem));
             if (c.message != nullptr) {
                 EXPECT_STREQ(error.what(), c.message);
             }
         }
     }
+    const struct {
+        fs::path path;
+        RecordProblem problem;
+        const char* message;
+    } games[] = {
+        {folder.Path() / "go.sgf", RecordProblem::kNotGomoku,
+         "Soubor je záznam jiné hry než piškvorek (GM[1])"},
+        {folder.Path() / "pass.sgf", RecordProblem::kPass,
+         "Tah č. 2 (0) je vynechání tahu; hra umí jen partie bez vynechaných tahů"},
+    };
+    for (const auto& c : games) {
+        SCOPED_TRACE(c.path.string());
+        try {
+            LoadGameFile(c.path);
+            ADD_FAILURE() << "opened";
+        } catch (const GameFileError& error) {
+            EXPECT_EQ(error.Problem(), std::nullopt);
+            ASSERT_NE(error.Fault(), nullptr);
+            EXPECT_EQ(error.Fault()->problem, c.problem);
+            EXPECT_STREQ(error.what(), c.message);
+        }
+    }
+}
+
+TEST(FileProblemOf, ReadsThePlatformsCode) {
+    const auto code = [](std::errc condition) { return static_cast<int>(condition); };
+    const struct {
+        int code;
+        FileProblem problem;
+    } cases[] = {
+        {platform::InOutError::kFileNotFound, FileProblem::kNotFound},
+        {platform::InOutError::kFileAccessDenied, FileProblem::kAccessDenied},
+        {platform::InOutError::kDiskFull, FileProblem::kNoSpace},
+        {code(std::errc::not_a_directory), FileProblem::kNotFound},
+        {code(std::errc::too_many_symbolic_link_levels), FileProblem::kSymbolicLinkLoop},
+        {code(std::errc::no_space_on_device), FileProblem::kNoSpace},
+        {code(std::errc::read_only_file_system), FileProblem::kReadOnly},
+        {code(std::errc::filename_too_long), FileProblem::kNameTooLong},
+        {code(std::errc::is_a_directory), FileProblem::kFolderInTheWay},
+        {code(std::errc::too_many_files_open), FileProblem::kOther},
+        {platform::InOutError::kInvalidNumericInput, FileProblem::kOther},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FileProblemOf(platform::InOutError(c.code)), c.problem) << c.code;
+    }
+    // The platform's own mapping of what the system reports, end to end.
+    EXPECT_EQ(FileProblemOf(platform::InOutError::FromErrorCode(
+                  std::make_error_code(std::errc::too_many_symbolic_link_levels))),
+              FileProblem::kSymbolicLinkLoop);
+    EXPECT_EQ(FileProblemOf(platform::InOutError::FromErrorCode(
+                  std::make_error_code(std::errc::no_space_on_device))),
+              FileProblem::kNoSpace);
+    EXPECT_EQ(FileProblemOf(platform::InOutError::FromErrorCode(
+                  std::make_error_code(std::errc::permission_denied))),
+              FileProblem::kAccessDenied);
 }
 
 }  // namespace

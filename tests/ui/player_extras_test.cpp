@@ -191,6 +191,56 @@ TEST_F(PlayerExtrasTest, BadGameFilesAreReportedAndLeaveTheGameAlone) {
     EXPECT_EQ(Moves(), moves);
 }
 
+TEST_F(PlayerExtrasTest, FileFailuresAreToldInCzech) {
+    const std::filesystem::path loop = folder.Path() / "smycka.sgf";
+    std::filesystem::create_symlink(loop, loop);
+    Start();
+    ClickCell(10, 10);
+    const QStringList moves = Moves();
+    const struct {
+        int key;
+        std::filesystem::path file;
+        const char* message;
+    } cases[] = {
+        {Qt::Key_O, loop,
+         "Symbolické odkazy v cestě k souboru vedou v kruhu; soubor nelze přečíst."},
+        {Qt::Key_S, folder.Path(), "Na místě souboru je složka; hra nebyla uložena."},
+        {Qt::Key_S, folder.Path() / "chybi" / "hra.sgf",
+         "Složka, do které se má hra uložit, neexistuje; hra nebyla uložena."},
+    };
+    for (const auto& c : cases) {
+        dialogs.boxes.clear();
+        dialogs.fileAnswers.push_back(c.file);
+        Key(c.key);
+        ASSERT_EQ(dialogs.boxes.size(), 1u) << c.file;
+        EXPECT_EQ(dialogs.boxes.front(),
+                  (Box{Box::kError, QStringLiteral("Zeltrin"), QString::fromUtf8(c.message)}));
+        EXPECT_EQ(Moves(), moves);
+    }
+}
+
+TEST_F(PlayerExtrasTest, OpeningAGameWhileASkipIsPendingShowsTheOpenedGameAlone) {
+    const std::filesystem::path file = folder.Path() / "hra.sgf";
+    test_support::WriteBytes(file, "(;FF[4]GM[4]SZ[19];B[cc];W[dd])");
+    Start();
+    dialogs.fileAnswers.push_back(file);
+    Key(Qt::Key_O);
+    const platform::Bitmap opened = Board();
+    ASSERT_EQ(Moves(), (QStringList{"X C3", "0 D4"}));
+
+    Restart();
+    ClickCell(10, 10);
+    ClickCell(1, 1);
+    okno1->Byl3.setChecked(true);
+    dialogs.boxes.clear();
+    dialogs.fileAnswers.push_back(file);
+    Key(Qt::Key_O);
+    EXPECT_EQ(Moves(), (QStringList{"X C3", "0 D4"}));
+    EXPECT_EQ(Board(), opened) << "the old stones are gone";
+    EXPECT_TRUE(dialogs.boxes.empty()) << "no greeting";
+    EXPECT_TRUE(okno1->Byl3.isChecked()) << "opening a game leaves the flags alone";
+}
+
 TEST_F(PlayerExtrasTest, MovesAreCopiedSelectedOrAll) {
     Start();
     ClickCell(10, 10);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,13 +18,14 @@ namespace zeltrin {
 //
 // Coordinates on the wire count from zero: X is the column (0 = "A"), Y the row (0 = top).
 // The brain always plays the side to move. Every refused command leaves the game exactly as
-// it was: everything is checked before the engine is touched.
+// it was: what can be checked is checked before the engine is touched, and a TURN or a BOARD
+// refused for the position it makes is taken back, or the game before it set up again.
 //
 // One engine serves the whole session, so its random generator runs on from game to game as
-// in the window program; a new game, RESTART and TAKEBACK only reset and replay the tables,
-// which draws no random number.
+// in the window program; a new game, RESTART and TAKEBACK only reset the tables or take a stone
+// back, which draws no random number.
 //
-// TAKEBACK removes only the most recent stone of the game, the brain's or the opponent's;
+// TAKEBACK takes only the most recent stone of the game back, the brain's or the opponent's;
 // repeated, it walks back move by move. After BOARD the set-up counts as played crosses and
 // circles alternating (cross first) in the order the stones came.
 //
@@ -80,15 +82,13 @@ class BrainSession {
     void NewGame(int boardSize);
     // Reads "X,Y" into 1-based engine coordinates; an error text, or empty on success.
     std::string ReadCell(std::string_view args, BoardCell& cell) const;
-    // Resets the engine under the session's rules and sets the moves up; false if one was
-    // refused. The position is decided once all moves stand, as the engine's SetUp does.
-    bool Replay(GameEngine& engine, int boardSize, const std::vector<BoardCell>& moves) const;
+    // A new game under the session's rules with the stones set up; false if one was refused.
+    // The position is decided once all stones stand, as the engine's SetUp does.
+    bool SetUpGame(std::span<const BoardCell> stones);
     std::string PlayBrainMove();
 
     SilentListener listener_;
-    GameEngine engine_;  // the one engine whose generator makes every choice
-    SilentListener trialListener_;
-    GameEngine trial_;  // tries set-ups and moves out; never asked for a move, so never draws
+    GameEngine engine_;  // the game; its generator makes every choice
 
     bool started_ = false;
     // The desktop game's default until the manager says otherwise.
@@ -96,7 +96,6 @@ class BrainSession {
     // A manager's game ends only at a five or on a full board, never at the early draw.
     GameRules rules_{FiveRule::kFiveOrMore, false};
     std::optional<int> reportedRule_;  // the last rule value a MESSAGE was given for
-    std::vector<BoardCell> moves_;     // the game so far, in play order, cross first
     std::optional<BoardSetup> setup_;
     bool finished_ = false;
 };

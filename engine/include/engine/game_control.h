@@ -31,6 +31,12 @@ class GameControl {
     // The computer plays both sides from the current position until the game is decided.
     void PlayComputerAloneGame(int aggressiveness);
 
+    // A game just opened from a file, as far as it was played. Against the computer the person
+    // has the crosses, so a game left with the circle to move goes on with the computer's
+    // answer; with two players, or the computer alone, the game is only shown. Returns whether
+    // the computer answered.
+    bool ContinueOpenedGame(GameKind kind, int aggressiveness);
+
     // Takes moves back and returns how many: against the computer a whole turn (its answer and
     // the person's move before it, or the person's move alone when it ended the game), so that
     // the person is to move again; otherwise the last move. A decided game is open again.

@@ -88,38 +88,37 @@ struct GameRules {
 // How a game stands.
 enum class GameResult : std::uint8_t { kOpen, kCrossWon, kCircleWon, kDrawn };
 
-// What a move does outside the tables: draw the stone, write the move list, blink the five; and
-// what taking a move back undoes of it. The main window implements it; tests record it.
-class MoveListener {
+// What happens in a game, told as it happens: the main window draws and lists it, tests record
+// it, a player without a window hears nothing. Each event comes once the engine's state is final
+// for it, so a listener may read the engine (the stone stands, the turn has passed, a five is
+// collected). The engine reports; the words the player reads are the window's.
+class GameListener {
   public:
-    virtual void Oznac(int column, int row, Side side) = 0;
-    virtual void AppendMoveLine(std::string_view line) = 0;
-    virtual void ClearMoveList() = 0;
-    virtual void StartBlinking() = 0;
-
-    // The cell is to look as on the empty board.
-    virtual void EraseStone(int column, int row) = 0;
-    // The last `count` lines of the move list go (the move's line, and the result line after it).
-    virtual void RemoveMoveLines(int count) = 0;
-    // The winning five stops blinking and shows whole: the blinking may have left it cleared.
-    // Called before the winning stone is erased.
-    virtual void StopBlinking() = 0;
+    // A new game: the board is empty (ResetTables).
+    virtual void GameStarted() = 0;
+    // A stone of `side` now stands on the cell (Tahni, and each stone of SetUp).
+    virtual void MovePlayed(Side side, BoardCell cell) = 0;
+    // The move just reported decided the game: kCrossWon or kCircleWon by a five, whose stones
+    // are collected by now (WinCols, WinRows, WinSide), or kDrawn. Only Tahni decides with this
+    // event; a position SetUp gives is judged after its last stone is reported, and may be over
+    // without it.
+    virtual void GameDecided(GameResult result) = 0;
+    // The last stone, of `side` on the cell, is off the board again (TakeBack); a game it
+    // decided is open again.
+    virtual void MoveTakenBack(Side side, BoardCell cell) = 0;
 
   protected:
-    ~MoveListener() = default;
+    ~GameListener() = default;
 };
 
-// A listener that ignores everything, for players without a window; a listener that hears only
-// some of it derives from this one.
-class SilentListener : public MoveListener {
+// A listener that hears nothing, for players without a window; a listener that hears only some
+// of it derives from this one.
+class SilentListener : public GameListener {
   public:
-    void Oznac(int, int, Side) override {}
-    void AppendMoveLine(std::string_view) override {}
-    void ClearMoveList() override {}
-    void StartBlinking() override {}
-    void EraseStone(int, int) override {}
-    void RemoveMoveLines(int) override {}
-    void StopBlinking() override {}
+    void GameStarted() override {}
+    void MovePlayed(Side, BoardCell) override {}
+    void GameDecided(GameResult) override {}
+    void MoveTakenBack(Side, BoardCell) override {}
 };
 
 // The whole game state. One engine lives as long as the program: a new game is ResetTables,
@@ -140,38 +139,38 @@ class GameEngine {
     static constexpr Side Protihrac(Side side) { return side == kCross ? kCircle : kCross; }
 
     // The listener must outlive the engine.
-    explicit GameEngine(MoveListener& listener);
+    explicit GameEngine(GameListener& listener);
     GameEngine(const GameEngine&) = delete;
     GameEngine& operator=(const GameEngine&) = delete;
 
     // Starts a new game on a boardSize x boardSize board (brought into 5..26 first), cross to
-    // move, under the given rules. Clears only the cells and windows of the new board and
-    // empties the move list; the random generator is left alone.
+    // move, under the given rules, and reports it. Clears only the cells and windows of the new
+    // board; the random generator is left alone.
     void ResetTables(int boardSize, GameRules rules = {});
 
     // Whether Tahni would accept the cell: on the board, empty, and the game not decided.
     bool CanPlay(int column, int row) const;
 
-    // Plays a stone of SideToMove on the cell and decides the game. A cell CanPlay refuses is
-    // ignored (returns false), so no caller can write outside the board.
+    // Plays a stone of SideToMove on the cell and decides the game; reports the move, and then
+    // the result if the move decided the game. A cell CanPlay refuses is ignored (returns
+    // false), so no caller can write outside the board.
     bool Tahni(int column, int row);
 
     // Sets a given position up: the cells are played in turn like Tahni, crosses and circles
     // alternating, but the game is decided only once all of them stand, so their order does
     // not matter (under the exact-five rule a six may pass through five on the way). A position
     // that then holds a five or is drawn is over, with no winning five collected. The listener
-    // sees the stones and their move lines only. Returns false at the first cell CanPlay
-    // refuses, with the stones before it placed.
+    // hears the stones only, never a result. Returns false at the first cell CanPlay refuses,
+    // with the stones before it placed (TakeBack removes them one by one).
     bool SetUp(std::span<const BoardCell> stones);
 
     // Takes the last stone back: the board, the tables, SideToMove, the move count and the
     // result become exactly what playing the remaining moves on a new board gives, and a game
     // the stone decided is open again (what remains of a SetUp position is judged as SetUp
-    // judges it). The listener erases the stone, removes its move line and the result line
-    // after it, and stops the blinking of a five the stone made. The random generator is not
-    // rewound, and the last win's stones (WinCols, WinRows, WinSide) stay, as after a new game:
-    // they are read only while a five blinks. Returns false, and does nothing, when there is no
-    // stone to take back. Allocates nothing.
+    // judges it); then the take back is reported. The random generator is not rewound, and the
+    // last win's stones (WinCols, WinRows, WinSide) stay, as after a new game: they are read
+    // only while a five blinks. Returns false, and does nothing, when there is no stone to take
+    // back. Allocates nothing.
     bool TakeBack();
 
     // The computer's choice for SideToMove: the empty cell with the highest
@@ -192,9 +191,11 @@ class GameEngine {
     int BoardSize() const { return boardSize_; }
     bool BoardFull() const { return stoneCount_ == boardSize_ * boardSize_; }
     Side Cells(int column, int row) const { return cells_[column][row]; }
-    // block: 1 horizontal, 2 diagonal, 3 vertical, 4 anti-diagonal (the stored order).
-    int LineCounts(int block, int keyColumn, int keyRow, Side side) const {
-        return lineCounts_[block - 1][keyColumn][keyRow][side - 1];
+    // The side's stones in the window of five cells from the key cell on in the direction
+    // (1..4, see Direction): for the anti-diagonal the key cell is the window's top-right end,
+    // for the others its top or left end. Keys of windows that do not fit the board hold 0.
+    int LineCounts(int direction, int keyColumn, int keyRow, Side side) const {
+        return lineCounts_[direction - 1][keyColumn][keyRow][side - 1];
     }
     std::int32_t CellScores(int column, int row, Side side) const {
         return cellScores_[column][row][side - 1];
@@ -217,10 +218,6 @@ class GameEngine {
     int WinCols(int i) const { return winCols_[i - 1]; }
     int WinRows(int i) const { return winRows_[i - 1]; }
     Side WinSide() const { return winSide_; }
-
-    static constexpr int BlockOf(int direction) {
-        return direction == kVertical ? 3 : direction == kAntiDiagonal ? 4 : direction;
-    }
 
   private:
     using CountPair = std::array<std::uint8_t, 2>;        // side 1 first
@@ -265,22 +262,19 @@ class GameEngine {
 
     void CollectWinningFive(int column, int row, int direction);
     bool HoldsStoneOf(int column, int row, Side side) const;
-    void AppendMoveLine(Side side, int column, int row);
 
-    MoveListener& listener_;
+    GameListener& listener_;
     int boardSize_ = kMaxBoardSize;
     GameRules rules_;
     int stoneCount_ = 0;
 
     std::uint8_t cells_[kTableSize][kTableSize] = {};
-    CountPair lineCounts_[4][kTableSize][kTableSize] = {};
+    CountPair lineCounts_[4][kTableSize][kTableSize] = {};  // by direction - 1
     ScorePair cellScores_[kTableSize][kTableSize] = {};
     Side sideToMove_ = kNoSide;
     bool gameOver_ = false;
     std::int32_t liveLineCount_ = 0;
     GameResult result_ = GameResult::kOpen;
-    // Whether the move list ends with a result line Tahni wrote (SetUp writes none).
-    bool resultListed_ = false;
     // The stones up to here may have been placed by SetUp; every later one was played by Tahni.
     int setUpStones_ = 0;
 

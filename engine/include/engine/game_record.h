@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <string>
@@ -37,42 +36,45 @@ struct RecordInfo {
     std::string version;  // empty: AP names the application alone
 };
 
-// Files larger than this are refused unread: the longest game fills 26 x 26 cells, a few
-// kilobytes, so a megabyte leaves room for any comments and variations a real file carries.
-inline constexpr std::size_t kMaxRecordBytes = std::size_t{1} << 20;
-
-// Why a file could not be opened as a game.
+// Why a text could not be read as a game the engine can play. The details of the fault say
+// where; the words the player reads are the window's.
 enum class RecordProblem : std::uint8_t {
     kNotSgf,           // not an SGF game tree, or a broken one
-    kNotGomoku,        // GM names another game
-    kBoardSize,        // SZ is no square board of 5..26
+    kNotGomoku,        // GM names another game: value
+    kBoardSize,        // SZ is no square board of 5..26: value
     kSetUpStones,      // AB / AW / AE: a position set up by hand, which this game cannot play
-    kMoveOffBoard,     // a move outside the board, or a pass
-    kMoveOntoStone,    // a move onto an occupied cell
-    kMovesOutOfOrder,  // two moves of one side in a row, or the circle first
-    kTooBig,           // larger than kMaxRecordBytes
-    kUnreadable,       // the system could not read the file
-    kDirectory,        // a folder
-    kNotRegularFile,   // a pipe, a device or the like
+    kPass,             // a move that passes ("W[]", or "tt" on a board of 19 or less): the move
+    kMoveNotACell,     // a move whose value names no cell ("A1", "hhh"): the move and value
+    kMoveOffBoard,     // a move to a cell beyond the board: the move and boardSize
+    kMoveOntoStone,    // a move onto an occupied cell: the move
+    kMovesOutOfOrder,  // the circle first (move 1), or two moves of one side in a row: the move
 };
 
-// The error a game record raises; its text is the Czech message for the player, without the
-// closing full stop that the error report adds.
+// A record's fault with its details; fields a problem does not name keep their defaults.
+struct RecordFault {
+    RecordProblem problem = RecordProblem::kNotSgf;
+    int moveNumber = 0;   // the move concerned, 1 for the first
+    Side side = kNoSide;  // who plays it, by its property: B the cross, W the circle
+    BoardCell cell{};     // where it goes, as the file names it (column and row from 1)
+    std::string value{};  // the property's value as the file writes it (GM, SZ, a move)
+    int boardSize = 0;    // the record's board
+
+    friend bool operator==(const RecordFault&, const RecordFault&) = default;
+};
+
+// The error ReadGameRecord raises. Its what() names the problem in English for a log; the
+// player's message is made from Fault().
 class GameRecordError : public std::exception {
   public:
-    GameRecordError(RecordProblem problem, std::string message)
-        : problem_(problem), message_(std::move(message)) {}
+    explicit GameRecordError(RecordFault fault) : fault_(std::move(fault)) {}
 
-    RecordProblem Problem() const noexcept { return problem_; }
-    const char* what() const noexcept override { return message_.c_str(); }
+    const RecordFault& Fault() const noexcept { return fault_; }
+    RecordProblem Problem() const noexcept { return fault_.problem; }
+    const char* what() const noexcept override;
 
   private:
-    RecordProblem problem_;
-    std::string message_;
+    RecordFault fault_;
 };
-
-// The error for a file larger than kMaxRecordBytes, the same whoever finds it out.
-GameRecordError RecordTooBigError();
 
 // The record as SGF text, lines ended by '\n'. The record is expected to be sound (its size in
 // 5..26, its moves on the board, on empty cells).
@@ -80,8 +82,9 @@ std::string WriteGameRecord(const GameRecord& record, const RecordInfo& info);
 
 // Reads the first game tree of an SGF text and its main line (the first variation wherever
 // the tree branches). Unknown properties are skipped. Raises GameRecordError for anything the
-// game cannot play; never reads past the text, and its work grows linearly with the text
-// however deeply the variations nest.
+// game cannot play, at the first fault in the order of the checks: the game, the board size,
+// set-up stones, then the moves in turn. Never reads past the text, and its work grows linearly
+// with the text however deeply the variations nest.
 GameRecord ReadGameRecord(std::string_view text);
 
 }  // namespace zeltrin

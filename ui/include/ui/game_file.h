@@ -1,18 +1,68 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <exception>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "engine/game_record.h"
+#include "platform/in_out_error.h"
 
 namespace zeltrin {
 
-// Reads a saved game. Every failure, of the file or of what it holds, raises GameRecordError
-// with the Czech message for the player; folders, pipes, devices and files too large for a game
-// are refused without reading them.
+// Files larger than this are refused unread: the longest game fills 26 x 26 cells, a few
+// kilobytes, so a megabyte leaves room for any comments and variations a real file carries.
+inline constexpr std::size_t kMaxGameFileBytes = std::size_t{1} << 20;
+
+// What kept a game's file from being read or written.
+enum class FileProblem : std::uint8_t {
+    kNotFound,          // no such file, or no such folder on the way to it
+    kAccessDenied,      // the system refused: no right to read, or to write the file or folder
+    kSymbolicLinkLoop,  // symbolic links on the way lead round in a circle
+    kNoSpace,           // the disk is full
+    kReadOnly,          // a read-only file system
+    kNameTooLong,       // the name, or the whole path, is too long for the system
+    kFolderInTheWay,    // a folder where the file should be
+    kNotRegularFile,    // a pipe, a device or the like
+    kTooBig,            // larger than kMaxGameFileBytes
+    kOther,             // any other failure of the system
+};
+
+enum class FileAction : std::uint8_t { kOpening, kSaving };
+
+// The problem a failure of the platform's file operations stands for, by its code.
+FileProblem FileProblemOf(const platform::InOutError& error);
+
+// The error LoadGameFile and SaveGameFile raise: the file failed, or (opening) it holds no game
+// this program can play. Its text is the Czech message for the player, without the closing full
+// stop that the error report adds.
+class GameFileError : public std::exception {
+  public:
+    GameFileError(FileAction action, FileProblem problem);
+    explicit GameFileError(RecordFault fault);
+
+    FileAction Action() const noexcept { return action_; }
+    // What went wrong with the file itself; nothing when the file was read and holds no game.
+    std::optional<FileProblem> Problem() const noexcept { return problem_; }
+    // What is wrong with the game the file holds; nullptr when the file itself failed.
+    const RecordFault* Fault() const noexcept { return fault_ ? &*fault_ : nullptr; }
+    const char* what() const noexcept override { return message_.c_str(); }
+
+  private:
+    FileAction action_;
+    std::optional<FileProblem> problem_;
+    std::optional<RecordFault> fault_;
+    std::string message_;
+};
+
+// Reads a saved game. Folders, pipes, devices and files too large for a game are refused without
+// reading them. Every failure raises GameFileError.
 GameRecord LoadGameFile(const std::filesystem::path& path);
 
 // Saves the game as SGF. An existing file is replaced only once the new one is written whole; a
-// failure raises platform::InOutError and leaves the old file as it was.
+// failure raises GameFileError and leaves the old file as it was.
 void SaveGameFile(const std::filesystem::path& path, const GameRecord& record,
                   const RecordInfo& info);
 

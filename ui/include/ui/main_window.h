@@ -41,16 +41,19 @@ class SettingsWindow {
 // The main window: the board with its coordinate labels, the buttons "Nová Hra", "Nastavení"
 // and "Konec", and the move list. It owns the game and the settings for the whole run.
 //
-// Its activation is the new-game routine: every activation that is not skipped lays the window
-// out for the current settings, stops the blinking and starts a new game on an empty board. The
-// first one also loads the settings and shows a one-time notice. Three hidden check boxes are
-// its flags: Byl (the settings are loaded), Byl2 (the notice was shown) and Byl3 (skip the next
-// activation, so that leaving the settings window with "Storno" keeps the game).
+// Every activation that is not skipped starts a new game: it lays the window out for the current
+// settings, stops the blinking and shows an empty board. The first one also loads the settings
+// and shows a one-time notice. Three hidden check boxes are its flags: Byl (the settings are
+// loaded), Byl2 (the notice was shown) and Byl3 (skip the next activation, so that leaving the
+// settings window with "Storno" keeps the game).
+//
+// The window writes every word the player reads about the game: it hears what happens from the
+// engine and draws the stones, lists the moves and the result, and blinks a won five.
 //
 // Beyond that, the player's extras, as keys of the window and in the move list's context menu:
 // taking moves back, a hint, saving and opening games, copying the moves, and a help box. A
 // player who never uses them gets the same windows, pixels, files and games as without them.
-class TOkno1 final : public platform::Form, private MoveListener {
+class TOkno1 final : public platform::Form, private GameListener {
   public:
     static constexpr int kBlinkIntervalMs = 200;
     // Where the board image stands in the client area, and how far the coordinate labels keep
@@ -71,8 +74,13 @@ class TOkno1 final : public platform::Form, private MoveListener {
     // first shown; the settings window must live as long as this one.
     void AttachSettingsWindow(SettingsWindow& settingsWindow);
 
-    // The new-game routine, run at every activation and by "Nová Hra".
+    // The activation: unless a skip is pending (Byl3), the settings loaded the first time, a new
+    // game and the greeting the first time; then the skip is used up. "Nová Hra" runs it too.
     void FormActivate();
+    // A new game for the current settings: the window laid out for the board, the blinking and
+    // the hint stopped, the game reset and the empty board drawn. It neither greets the player
+    // nor reads or changes the flags.
+    void StartNewGame();
     // Once, at the first activation: the defaults, the first layout, then the settings file.
     void Load();
 
@@ -89,8 +97,9 @@ class TOkno1 final : public platform::Form, private MoveListener {
     void ShowHint();
     void SaveGame();
     void OpenGame();
-    // Opens a saved game: its board size as if chosen in the settings window and confirmed,
-    // then its moves as if played. A file that is no game leaves the game on the board alone.
+    // Opens a saved game: its board size as if chosen in the settings window and confirmed, a
+    // new game, then its moves as if played. A file that is no game leaves the game on the board
+    // alone.
     void OpenGame(const std::filesystem::path& path);
     // The selected lines of the move list, or all of them when none are selected.
     void CopyMoves();
@@ -108,8 +117,7 @@ class TOkno1 final : public platform::Form, private MoveListener {
     platform::Label& ColumnLabel(int column) { return *columnLabels_[column - 1]; }
     platform::Label& RowLabel(int row) { return *rowLabels_[row - 1]; }
 
-    // The controls, by the names the game has always given them (ui/README.md says what each
-    // one is).
+    // The controls, by their short Czech names (ui/README.md says what each one is).
     platform::Image Pole;
     platform::Button NovaHra;
     platform::Button Konec;
@@ -121,14 +129,11 @@ class TOkno1 final : public platform::Form, private MoveListener {
     QCheckBox Byl3;
 
   private:
-    // What a move does outside the engine's tables.
-    void Oznac(int column, int row, Side side) override;
-    void AppendMoveLine(std::string_view line) override;
-    void ClearMoveList() override;
-    void StartBlinking() override;
-    void EraseStone(int column, int row) override;
-    void RemoveMoveLines(int count) override;
-    void StopBlinking() override;
+    // What the engine reports, drawn and written for the player.
+    void GameStarted() override;
+    void MovePlayed(Side side, BoardCell cell) override;
+    void GameDecided(GameResult result) override;
+    void MoveTakenBack(Side side, BoardCell cell) override;
 
     void LayOutFirstTime();
     void LayOutForBoard();
@@ -150,6 +155,9 @@ class TOkno1 final : public platform::Form, private MoveListener {
     std::optional<BoardDrawing> drawing_;
     HintFlash hint_;
     std::optional<std::filesystem::path> gameToOpen_;
+    // The result line the move list ends with, if the last move's decision was listed: a take
+    // back removes it with the move, and a won five stops blinking.
+    GameResult listedResult_ = GameResult::kOpen;
 };
 
 }  // namespace zeltrin
