@@ -24,12 +24,12 @@ struct LevelPlan {
 };
 
 constexpr std::array<LevelPlan, 3> kLevelPlans{{
-    // 1: two plies, every move near the stones at the root, the best eight in reply.
-    {{20'000, 40, 0}, {0, 0, 0}, {2, 100'000, 1000, 8, false, {200, 16, 0}}, 100'000},
+    // 1: two plies, every move near the stones at the root, the best six in reply.
+    {{20'000, 40, 0}, {0, 0, 0}, {2, 100'000, 1000, 6, false, {200, 16, 0}}, 100'000},
     // 2: four plies, the best ten moves at every node.
     {{20'000, 40, 0}, {0, 0, 0}, {4, 15'000, 30, 10, false, {200, 16, 0}}, 60'000},
     // 3: a win by threes first, then as deep as the budget reaches, every threat searched.
-    {{50'000, 40, 0}, {40'000, 16, 3}, {40, 80'000, 40, 8, true, {300, 16, 0}}, 300'000},
+    {{40'000, 40, 0}, {30'000, 16, 3}, {40, 60'000, 40, 8, true, {300, 16, 0}}, 200'000},
 }};
 
 // The strongest level needs well under a second on a slow machine; only a machine many times

@@ -43,7 +43,7 @@ namespace zeltrin {
 //
 // The levels:
 //   1  plays its own win by fours, blocks fives, open threes and the opponent's wins by fours,
-//      and otherwise looks two plies deep: its move and the best reply, then the evaluation;
+//      and otherwise looks two plies deep: its move and the best of six replies, then judges;
 //   2  four plies, the best ten moves at every node, with wins by fours at the leaves;
 //   3  first a win by fours and threes, then as deep as a larger budget reaches, searching
 //      every four and open three beside the best moves.
