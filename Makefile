@@ -4,8 +4,8 @@
 FUZZ_SECONDS ?= 20
 PREFIX ?= /usr/local
 
-.PHONY: all setup build run install package screenshots test test-default test-sanitize fuzz bench format \
-	format-check clean
+.PHONY: all setup build run install package screenshots test test-default test-sanitize fuzz bench match \
+	format format-check clean
 
 all: build
 
@@ -53,6 +53,12 @@ fuzz: setup
 bench: build
 	@scripts/bench.sh build/default
 	@scripts/startup_bench.sh build/default
+
+# The searching levels against each other and the designed computer, on 15 x 15 and 19 x 19:
+# a few hundred openings, each played with both colours (MATCH_OPTIONS=--openings 50 for a quick one).
+MATCH_OPTIONS ?= --openings 200
+match: build
+	nice build/default/bench/zeltrin_match --ladder --threads 2 $(MATCH_OPTIONS)
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

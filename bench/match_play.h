@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/game_engine.h"
+#include "engine/searcher.h"
+#include "match_stats.h"
+
+namespace zeltrin::match {
+
+// Level 0 is the designed computer (GameEngine::NajdiTah at the game's default
+// aggressiveness); levels 1..3 are the searching opponents.
+inline constexpr IntRange kPlayerLevelRange{0, 3};
+
+// Three stones, cross, circle, cross, on distinct cells within three of the middle; the circle
+// moves next.
+using Opening = std::array<BoardCell, 3>;
+
+// `count` different openings for a board of the size, the same for the same seed on every
+// machine.
+std::vector<Opening> RandomOpenings(int boardSize, int count, std::uint64_t seed);
+
+struct GameOutcome {
+    GameResult result = GameResult::kOpen;
+    int moves = 0;
+    // Every move each player chose, index 0 the cross's player.
+    std::array<std::vector<TimedMove>, 2> timings;
+    bool illegalMove = false;  // a player chose a cell the game refused (a fault)
+};
+
+// One side's player: a level and, for levels 1..3, the searcher it thinks with (reused from
+// game to game by the caller).
+struct Player {
+    int level;
+    Searcher* searcher;  // unused for level 0
+};
+// Plays one game from the opening (the circle moves first after it) to its end under the
+// rules, the designed engine keeping the score: fives, draws and the legality of every move.
+GameOutcome PlayGame(int boardSize, const GameRules& rules, const Opening& opening,
+                     const Player& cross, const Player& circle);
+
+}  // namespace zeltrin::match

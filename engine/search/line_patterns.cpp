@@ -1,0 +1,174 @@
+#include "line_patterns.h"
+
+#include <algorithm>
+
+namespace zeltrin::search {
+
+namespace {
+
+// The digits of a key, digit i at index i.
+std::array<int, 2 * kLineReach> DigitsOf(int key) {
+    std::array<int, 2 * kLineReach> digits{};
+    for (int& digit : digits) {
+        digit = key % 3;
+        key /= 3;
+    }
+    return digits;
+}
+
+// Own stones in a row from the cell one step away in the direction, the cell itself not
+// counted; at most kLineReach.
+int OwnRun(const std::array<int, 2 * kLineReach>& digits, int direction) {
+    int run = 0;
+    for (int offset = direction; run < kLineReach; offset += direction) {
+        if (digits[LineSlot(offset)] != kOwnDigit) {
+            break;
+        }
+        ++run;
+    }
+    return run;
+}
+
+// What the best pattern one more stone can make says of the pattern without it.
+LinePattern OneStoneShort(LinePattern best) {
+    switch (best) {
+        case kFlexFour:
+            return kFlexThree;
+        case kBlockFour:
+            return kBlockThree;
+        case kFlexThree:
+            return kFlexTwo;
+        case kBlockThree:
+            return kBlockTwo;
+        case kFlexTwo:
+        case kBlockTwo:
+        case kOne:
+            return kOne;
+        default:
+            return kDead;
+    }
+}
+
+}  // namespace
+
+LinePatternTable::LinePatternTable(FiveRule rule) : rule_(rule) {
+    patterns_.fill(kNotBuilt);
+    for (int key = 0; key < kLineKeyCount; ++key) {
+        Build(key);
+    }
+}
+
+const LinePatternTable& LinePatternTable::For(FiveRule rule) {
+    static const LinePatternTable fiveOrMore(FiveRule::kFiveOrMore);
+    static const LinePatternTable exactlyFive(FiveRule::kExactlyFive);
+    return rule == FiveRule::kExactlyFive ? exactlyFive : fiveOrMore;
+}
+
+bool LinePatternTable::MakesFive(const std::array<int, 2 * kLineReach>& digits) const {
+    // A run of kLineReach on one side is already a six with the cell itself.
+    const int run = OwnRun(digits, -1) + 1 + OwnRun(digits, 1);
+    return rule_ == FiveRule::kExactlyFive ? run == 5 : run >= 5;
+}
+
+LinePattern LinePatternTable::Build(int key) {
+    if (patterns_[key] != kNotBuilt) {
+        return static_cast<LinePattern>(patterns_[key]);
+    }
+    const std::array<int, 2 * kLineReach> digits = DigitsOf(key);
+    LinePattern pattern = kDead;
+    if (MakesFive(digits)) {
+        pattern = kFive;
+    } else {
+        // Every five through the cell lies within four cells of it, so only those can help.
+        int completingCells = 0;
+        LinePattern best = kDead;
+        for (int offset = -4; offset <= 4; ++offset) {
+            const int slot = LineSlot(offset);
+            if (offset == 0 || digits[slot] != 0) {
+                continue;
+            }
+            const LinePattern next = Build(key + kLineSlotWeight[slot]);
+            completingCells += next == kFive ? 1 : 0;
+            best = std::max(best, next);
+        }
+        pattern = completingCells >= 2   ? kFlexFour
+                  : completingCells == 1 ? kBlockFour
+                                         : OneStoneShort(best);
+    }
+    patterns_[key] = pattern;
+    return pattern;
+}
+
+namespace {
+
+// How much a stone builds along one line. A flex four is nearly a win, a block four and a flex
+// three force an answer, the rest are the building blocks of later threats.
+constexpr std::array<int, kLinePatternCount> kPatternScore{0, 1, 3, 8, 12, 40, 45, 200, 2000};
+
+// Two threats from one stone are worth more than the sum of their parts: a four with an open
+// three (or two fours) wins, two open threes win unless the opponent has fours to spare.
+constexpr int kTwoFoursBonus = 160;
+constexpr int kFourThreeBonus = 150;
+constexpr int kDoubleThreeBonus = 80;
+
+CellThreat CombineLines(const std::array<int, 4>& patterns) {
+    int score = 0;
+    int fives = 0;
+    int flexFours = 0;
+    int fours = 0;
+    int flexThrees = 0;
+    for (const int pattern : patterns) {
+        score += kPatternScore[pattern];
+        fives += pattern == kFive ? 1 : 0;
+        flexFours += pattern == kFlexFour ? 1 : 0;
+        fours += pattern >= kBlockFour && pattern < kFive ? 1 : 0;
+        flexThrees += pattern == kFlexThree ? 1 : 0;
+    }
+    std::uint8_t flags = 0;
+    if (fives > 0) {
+        flags |= kMakesFive;
+    }
+    if (fives > 0 || fours > 0) {
+        flags |= kMakesFour;
+    }
+    if (flexFours > 0 || fours >= 2) {
+        flags |= kMakesFlexFour;
+    }
+    if (flexThrees > 0) {
+        flags |= kMakesThree;
+    }
+    if ((fours >= 1 && flexThrees >= 1) || flexThrees >= 2) {
+        flags |= kMakesDoubleThreat;
+    }
+    if (fours >= 2 && flexFours == 0) {
+        score += kTwoFoursBonus;
+    } else if (fours == 1 && flexThrees >= 1 && flexFours == 0) {
+        score += kFourThreeBonus;
+    } else if (fours == 0 && flexThrees >= 2) {
+        score += kDoubleThreeBonus;
+    }
+    return {static_cast<std::int16_t>(std::min(score, 30000)), flags};
+}
+
+std::array<CellThreat, kCellPatternCount> BuildCellThreats() {
+    std::array<CellThreat, kCellPatternCount> threats{};
+    for (int index = 0; index < kCellPatternCount; ++index) {
+        std::array<int, 4> patterns{};
+        int rest = index;
+        for (int& pattern : patterns) {
+            pattern = rest % kLinePatternCount;
+            rest /= kLinePatternCount;
+        }
+        threats[index] = CombineLines(patterns);
+    }
+    return threats;
+}
+
+}  // namespace
+
+const std::array<CellThreat, kCellPatternCount>& CellThreats() {
+    static const std::array<CellThreat, kCellPatternCount> threats = BuildCellThreats();
+    return threats;
+}
+
+}  // namespace zeltrin::search

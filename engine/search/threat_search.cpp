@@ -1,0 +1,206 @@
+#include "threat_search.h"
+
+#include <algorithm>
+#include <array>
+
+namespace zeltrin::search {
+
+namespace {
+
+constexpr std::uint64_t kCrossAttacks = 0x2545F4914F6CDD1DULL;
+constexpr std::uint64_t kCircleAttacks = 0x9E6C63D0676A9A99ULL;
+constexpr std::uint64_t kThreesAllowed = 0x7A1F3B5C9D2E4F61ULL;
+
+struct Candidate {
+    int cell;
+    int order;
+};
+
+// Best first; equal ones in cell order, so that the search repeats exactly.
+void SortCandidates(Candidate* begin, Candidate* end) {
+    std::sort(begin, end, [](const Candidate& a, const Candidate& b) {
+        return a.order != b.order ? a.order > b.order : a.cell < b.cell;
+    });
+}
+
+}  // namespace
+
+ThreatSearch::ThreatSearch(SearchBoard& board, SearchBudget& budget)
+    : board_(board), budget_(budget) {}
+
+void ThreatSearch::NewSearch() {
+    if (cache_.empty()) {
+        cache_.resize(std::size_t{1} << kCacheBits);
+    }
+    ++generation_;
+    if (generation_ == 0) {
+        // After four billion searches the oldest entries would look new again.
+        std::fill(cache_.begin(), cache_.end(), CacheEntry{});
+        generation_ = 1;
+    }
+}
+
+bool ThreatSearch::FindWin(const Limits& limits, int* firstMove) {
+    attacker_ = board_.SideToMove();
+    nodesLeft_ = limits.maxNodes;
+    gaveUp_ = false;
+    int move = kNoCell;
+    const bool win = Attack(limits.maxMoves, limits.maxThrees, &move);
+    if (win && firstMove != nullptr) {
+        *firstMove = move;
+    }
+    return win && !budget_.Interrupted();
+}
+
+bool ThreatSearch::Visit() {
+    if (gaveUp_ || --nodesLeft_ < 0 || !budget_.Visit()) {
+        gaveUp_ = true;
+    }
+    return !gaveUp_;
+}
+
+std::uint64_t ThreatSearch::CacheKey(int threesLeft) const {
+    return board_.Hash() ^ (attacker_ == kCross ? kCrossAttacks : kCircleAttacks) ^
+           (threesLeft > 0 ? kThreesAllowed : 0);
+}
+
+bool ThreatSearch::KnownFailure(std::uint64_t key, int movesLeft, int threesLeft) const {
+    const CacheEntry& entry = cache_[key & ((std::size_t{1} << kCacheBits) - 1)];
+    return entry.generation == generation_ && entry.key == key && entry.movesLeft >= movesLeft &&
+           entry.threesLeft >= threesLeft;
+}
+
+void ThreatSearch::RememberFailure(std::uint64_t key, int movesLeft, int threesLeft) {
+    if (gaveUp_) {
+        return;  // not a proof: the search stopped short somewhere below
+    }
+    CacheEntry& entry = cache_[key & ((std::size_t{1} << kCacheBits) - 1)];
+    entry = {key, generation_, static_cast<std::int8_t>(movesLeft),
+             static_cast<std::int8_t>(threesLeft)};
+}
+
+// The attacker to move.
+bool ThreatSearch::Attack(int movesLeft, int threesLeft, int* firstMove) {
+    if (!Visit()) {
+        return false;
+    }
+    const Side attacker = attacker_;
+    const Side defender = Opponent(attacker);
+    const CellSet& fives = board_.Threats(attacker, kFiveCells);
+    if (!fives.Empty()) {
+        *firstMove = fives.First();
+        return true;
+    }
+    const CellSet& defenderFives = board_.Threats(defender, kFiveCells);
+    if (defenderFives.Size() >= 2 || movesLeft <= 0) {
+        return false;
+    }
+    if (defenderFives.Size() == 1) {
+        // The attack goes on only if the forced block keeps a threat standing.
+        const int block = defenderFives.First();
+        board_.Play(block);
+        const bool win = Defend(movesLeft - 1, threesLeft);
+        board_.Undo();
+        *firstMove = block;
+        return win;
+    }
+    const CellSet& flexFours = board_.Threats(attacker, kFlexFourCells);
+    if (!flexFours.Empty()) {
+        *firstMove = flexFours.First();
+        return true;
+    }
+    const std::uint64_t key = CacheKey(threesLeft);
+    if (KnownFailure(key, movesLeft, threesLeft)) {
+        return false;
+    }
+
+    std::array<Candidate, kMaxCandidates> candidates;
+    int count = 0;
+    board_.Threats(attacker, kFourCells).ForEach([&](int cell) {
+        if (count < kMaxCandidates) {
+            candidates[count++] = {cell, 1'000'000 + board_.ThreatAt(attacker, cell).score};
+        }
+    });
+    if (threesLeft > 0) {
+        board_.Threats(attacker, kThreeCells).ForEach([&](int cell) {
+            if (count < kMaxCandidates &&
+                (board_.ThreatAt(attacker, cell).flags & kMakesFour) == 0) {
+                candidates[count++] = {cell, board_.ThreatAt(attacker, cell).score};
+            }
+        });
+    }
+    SortCandidates(candidates.data(), candidates.data() + count);
+
+    for (int i = 0; i < count && !gaveUp_; ++i) {
+        const int cell = candidates[i].cell;
+        const bool isFour = (board_.ThreatAt(attacker, cell).flags & kMakesFour) != 0;
+        board_.Play(cell);
+        const bool win = Defend(movesLeft - 1, isFour ? threesLeft : threesLeft - 1);
+        board_.Undo();
+        if (win) {
+            *firstMove = cell;
+            return true;
+        }
+    }
+    RememberFailure(key, movesLeft, threesLeft);
+    return false;
+}
+
+// The defender to move, right after an attacker's move.
+bool ThreatSearch::Defend(int movesLeft, int threesLeft) {
+    if (!Visit()) {
+        return false;
+    }
+    const Side attacker = attacker_;
+    const Side defender = Opponent(attacker);
+    if (!board_.Threats(defender, kFiveCells).Empty()) {
+        return false;
+    }
+    const CellSet& fives = board_.Threats(attacker, kFiveCells);
+    if (fives.Size() >= 2) {
+        return true;
+    }
+    int ignored = kNoCell;
+    if (fives.Size() == 1) {
+        board_.Play(fives.First());
+        const bool win = Attack(movesLeft, threesLeft, &ignored);
+        board_.Undo();
+        return win;
+    }
+    if (board_.Threats(attacker, kFlexFourCells).Empty()) {
+        return false;  // nothing forces the defender: it has a free move
+    }
+
+    // An open three (or more): every cell where the attacker would make a four, and every four
+    // of the defender's own.
+    std::array<Candidate, kMaxCandidates> defences;
+    int count = 0;
+    const auto add = [&](int cell) {
+        if (count < kMaxCandidates) {
+            defences[count++] = {cell, board_.ThreatAt(attacker, cell).score +
+                                           board_.ThreatAt(defender, cell).score};
+        }
+    };
+    board_.Threats(attacker, kFourCells).ForEach(add);
+    board_.Threats(defender, kFourCells).ForEach([&](int cell) {
+        if (!board_.Threats(attacker, kFourCells).Contains(cell)) {
+            add(cell);
+        }
+    });
+    if (count == kMaxCandidates) {
+        gaveUp_ = true;  // too many to prove anything
+        return false;
+    }
+    SortCandidates(defences.data(), defences.data() + count);
+    for (int i = 0; i < count; ++i) {
+        board_.Play(defences[i].cell);
+        const bool win = Attack(movesLeft, threesLeft, &ignored);
+        board_.Undo();
+        if (!win) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace zeltrin::search
