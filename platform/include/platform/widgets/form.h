@@ -52,6 +52,8 @@ class Form : public QScrollArea, public ProgramWindow {
     void Show() override;
     // Hides the form; when it was the active form, the main form becomes active.
     void Hide();
+    // Whether the form is the active one, so that hiding it activates the main form.
+    bool IsActive() const { return application_.ActiveForm() == this; }
     // Closes the form. Closing the main form ends the program. Any other form stays open and
     // runs its close handler, if it has one (a desktop may give it a close button it was not
     // designed with).
