@@ -8,6 +8,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/widgets/classic_look.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/qt_color.h"
 
@@ -56,6 +57,7 @@ Form::Form(Application& application, TitleButtons titleButtons)
     viewport()->setAutoFillBackground(true);
     client_->setAutoFillBackground(false);
     client_->installEventFilter(this);
+    GiveClassicScrollBars(*this);
     setFont(WindowFont());
     SetBackgroundColor(backgroundColor_);
     SetFontColor(fontColor_);

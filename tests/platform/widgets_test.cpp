@@ -17,6 +17,7 @@
 #include "platform/widgets/form.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/memo.h"
+#include "platform/widgets/qt_color.h"
 #include "platform/widgets/timer.h"
 #include "test_support/recording_dialogs.h"
 
@@ -223,6 +224,43 @@ TEST(FormScrollTest, ControlsBeyondTheClientAreaBringScrollBars) {
 
     control.move(10, 10);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !form.horizontalScrollBar()->isVisible(); }));
+}
+
+// The form's scroll bars are drawn as the classic desktop drew them, so that the thumb can be
+// read where it stands: a raised thumb in the button face right after the first arrow, and the
+// dithered track up to the far arrow. Qt's own look here is a light thumb on a darker track,
+// which reads as a thumb at the far end while the view shows the start.
+TEST(FormScrollTest, ScrollBarsShowTheirThumbWhereTheViewIs) {
+    RecordingDialogs dialogs;
+    Application application(QStringLiteral("Zeltrin"), dialogs);
+    Form form(application, Form::TitleButtons::kStandard);
+    QWidget control(form.Client());
+    control.setGeometry(300, 250, 50, 50);
+    form.SetClientSize(200, 150);
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.verticalScrollBar()->isVisible(); }));
+    const QImage before = form.horizontalScrollBar()->grab().toImage();
+    form.SetBackgroundColor(Color(0x0000FFu));
+    EXPECT_EQ(form.horizontalScrollBar()->grab().toImage(), before)
+        << "the window's own colour does not reach its scroll bars";
+
+    const QColor face = ToQColor(kButtonFace);
+    for (QScrollBar* bar : {form.horizontalScrollBar(), form.verticalScrollBar()}) {
+        ASSERT_TRUE(bar->isVisible());
+        EXPECT_EQ(bar->value(), 0) << "the view shows the client area's top left corner";
+        const QImage image = bar->grab().toImage();
+        const bool across = bar->orientation() == Qt::Horizontal;
+        const int arrow = across ? image.height() : image.width();
+        const int length = across ? image.width() : image.height();
+        // A point along the bar, in the middle of its breadth.
+        const auto at = [&](int along) {
+            const QColor colour =
+                across ? image.pixelColor(along, arrow / 2) : image.pixelColor(arrow / 2, along);
+            return colour.name();
+        };
+        EXPECT_EQ(at(arrow + 4), face.name()) << "the thumb, right after the first arrow";
+        EXPECT_NE(at(length - arrow - 4), at(length - arrow - 5)) << "the dithered track";
+    }
 }
 
 // Every paint of a widget, by the area it repainted.

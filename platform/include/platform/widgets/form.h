@@ -24,7 +24,7 @@ namespace zeltrin::platform {
 // A top-level window of the program. Its controls are children of Client(), whose coordinates
 // are the window's client area: a control's position is its left and top there. When controls
 // lie beyond the visible area (a larger board in a window that keeps its size), scroll bars
-// appear and reach them.
+// appear where they reach past it, with the classic look (see GiveClassicScrollBars).
 //
 // Positions and sizes are in device-independent pixels (96 per inch); on a high-density screen
 // Qt scales the whole window.
