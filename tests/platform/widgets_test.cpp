@@ -397,19 +397,23 @@ TEST_F(MemoSelectionTest, TheMouseSelectsWholeLines) {
     QTest::mousePress(memo.viewport(), Qt::LeftButton, {}, LineCentre(1));
     QTest::mouseMove(memo.viewport(), LineCentre(3));
     QTest::mouseRelease(memo.viewport(), Qt::LeftButton, {}, LineCentre(3));
-    EXPECT_EQ(memo.SelectedText(), QStringLiteral("X A2\nX A3\nX A4"));
+    EXPECT_EQ(memo.SelectedText(), QStringLiteral("X A2\nX A3\nX A4\n"))
+        << "each with its line end";
 
     QTest::mouseClick(memo.viewport(), Qt::LeftButton, Qt::ShiftModifier, LineCentre(0));
-    EXPECT_EQ(memo.SelectedText(), QStringLiteral("X A1\nX A2")) << "Shift moves the end";
+    EXPECT_EQ(memo.SelectedText(), QStringLiteral("X A1\nX A2\n")) << "Shift moves the end";
     QTest::mouseClick(memo.viewport(), Qt::LeftButton, {}, QPoint(20, 390));
-    EXPECT_EQ(memo.SelectedText(), QStringLiteral("X A10")) << "below the last line: the last";
+    EXPECT_EQ(memo.SelectedText(), QStringLiteral("X A10\n")) << "below the last line: the last";
 
     memo.SelectAll();
     EXPECT_EQ(memo.SelectedText(), memo.Text());
+    EXPECT_TRUE(memo.Text().startsWith(QStringLiteral("X A1\nX A2\n")));
+    EXPECT_TRUE(memo.Text().endsWith(QStringLiteral("X A10\n")));
     memo.RemoveLastLines(8);
-    EXPECT_EQ(memo.SelectedText(), QStringLiteral("X A1\nX A2")) << "what stays selected";
+    EXPECT_EQ(memo.SelectedText(), QStringLiteral("X A1\nX A2\n")) << "what stays selected";
     memo.Clear();
     EXPECT_FALSE(memo.HasSelection());
+    EXPECT_EQ(memo.Text(), QString());
     memo.SelectAll();
     EXPECT_FALSE(memo.HasSelection()) << "nothing to select";
 }
