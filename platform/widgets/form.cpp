@@ -16,8 +16,8 @@ namespace zeltrin::platform {
 
 namespace {
 
-// A window is never made larger than the whole desktop, as the classic desktop never let one
-// grow past it: no player could have made it larger, and it would cost its size in memory.
+// A window is never made larger than the whole desktop: no player can make it larger, and it
+// would cost its size in memory.
 QSize LargestSize() {
     const QScreen* primary = QGuiApplication::primaryScreen();
     return primary != nullptr ? primary->virtualGeometry().size() : QSize(32767, 32767);
