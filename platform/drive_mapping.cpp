@@ -26,7 +26,7 @@ bool SplitDriveC(std::string_view name, std::string_view& rest) {
     return false;
 }
 
-// A name as UTF-8 text with the old separators, as a path of this system.
+// A name as UTF-8 text with backslashes between its parts, as a path of this system.
 fs::path PathOf(std::string_view name) {
     std::u8string text(name.begin(), name.end());
 #ifndef _WIN32

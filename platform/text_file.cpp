@@ -5,16 +5,12 @@
 #include <string>
 #include <system_error>
 
+#include "opened_file.h"
 #include "platform/in_out_error.h"
 
 #ifdef _WIN32
-#include <fcntl.h>
 #include <io.h>
-#include <sys/stat.h>
-#include <sys/types.h>
 #else
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -51,67 +47,38 @@ int SyncToDisk(std::FILE* file) {
 #endif
 }
 
+// A stream over an open descriptor, which it takes over.
+std::FILE* StreamOf(int descriptor, bool forWriting) {
+#ifdef _WIN32
+    return _fdopen(descriptor, forWriting ? "wb" : "rb");
+#else
+    return ::fdopen(descriptor, forWriting ? "wb" : "rb");
+#endif
+}
+
 bool IsDirectory(const fs::path& path) {
     std::error_code error;
     return fs::is_directory(path, error);
 }
 
-// Opens an existing file, only if it is a regular file, and never waits. A plain open of a pipe
-// waits for somebody at its other end, and a device never ends or swallows what is written, so
-// the file is opened without blocking and what was opened is checked before any byte moves:
-// checking the name first and opening it afterwards would leave a moment in which the name
-// could become a pipe. Returns nullptr with errno set; EACCES for what is no regular file.
+// Opens an existing regular file, without waiting (see OpenedFile). Returns nullptr with errno
+// set; EACCES for what is no regular file, EISDIR for a folder where the system can open one.
 std::FILE* OpenRegularFile(const fs::path& path, bool forWriting) {
-#ifdef _WIN32
-    const int fd = _wopen(path.c_str(), (forWriting ? _O_WRONLY : _O_RDONLY) | _O_BINARY);
-    if (fd < 0) {
-        return nullptr;
-    }
-    struct _stat64 info {};
-    const bool regular = _fstat64(fd, &info) == 0 && (info.st_mode & _S_IFMT) == _S_IFREG;
-    if (!regular) {
-        _close(fd);
-        errno = EACCES;
-        return nullptr;
-    }
-    std::FILE* file = _fdopen(fd, forWriting ? "wb" : "rb");
-    if (file == nullptr) {
-        const int systemError = errno;
-        _close(fd);
-        errno = systemError;
-    }
-    return file;
-#else
-    const int access = forWriting ? O_WRONLY : O_RDONLY;
-    const int fd = ::open(path.c_str(), access | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        // A pipe nobody reads refuses a non-blocking writer: it is no regular file either.
-        if (errno == ENXIO) {
-            errno = EACCES;
-        }
-        return nullptr;
-    }
-    struct stat info {};
+    OpenedFile opened(path, forWriting ? OpenedFile::Access::kWrite : OpenedFile::Access::kRead);
     int systemError = 0;
-    if (::fstat(fd, &info) != 0) {
+    if (!opened.IsOpen()) {
+        // A pipe nobody reads refuses a non-blocking writer: it is no regular file either.
+        systemError = opened.Error() == ENXIO ? EACCES : opened.Error();
+    } else if (opened.GetKind() != OpenedFile::Kind::kRegular) {
+        systemError = opened.GetKind() == OpenedFile::Kind::kDirectory ? EISDIR : EACCES;
+    } else if (std::FILE* file = StreamOf(opened.Descriptor(), forWriting)) {
+        opened.Release();
+        return file;
+    } else {
         systemError = errno;
-    } else if (!S_ISREG(info.st_mode)) {
-        systemError = S_ISDIR(info.st_mode) ? EISDIR : EACCES;
     }
-    if (systemError != 0) {
-        ::close(fd);
-        errno = systemError;
-        return nullptr;
-    }
-    // The non-blocking flag stays: reading and writing a regular file ignore it.
-    std::FILE* file = ::fdopen(fd, forWriting ? "wb" : "rb");
-    if (file == nullptr) {
-        systemError = errno;
-        ::close(fd);
-        errno = systemError;
-    }
-    return file;
-#endif
+    errno = systemError;
+    return nullptr;
 }
 
 // Empties a file opened for writing; fdopen's "w" does not truncate.

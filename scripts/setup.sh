@@ -5,11 +5,11 @@ set -euo pipefail
 
 packages=(
   g++ make cmake ninja-build pkg-config
-  qt6-base-dev libfontconfig-dev
+  qt6-base-dev libfontconfig-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev clang-format
   qt6-qpa-plugins fonts-liberation2
-  xvfb xauth xdotool x11-utils imagemagick openbox
+  xvfb xauth xdotool x11-utils imagemagick openbox wmctrl xclip
   dpkg-dev file desktop-file-utils appstream librsvg2-bin
 )
 

@@ -138,8 +138,17 @@ TOkno2::TOkno2(TOkno1& mainWindow)
     OOO.SetOnClick([this] { OOOClick(); });
     SetOnActivate([this] { FormActivate(); });
     // A desktop that gives the window a close button anyway: closing it changes nothing, as
-    // "Storno" does.
-    SetOnCloseRequest([this] { StornoClick(); });
+    // "Storno" does. The skip "Storno" sets is used up by the main window's activation that
+    // hiding the active settings window brings; a window closed from outside while the main
+    // window is active (a task bar, a window list) brings none, and a skip left set would
+    // swallow the next "Nová Hra". So the skip is set only where that activation follows.
+    SetOnCloseRequest([this] {
+        if (IsActive()) {
+            StornoClick();
+        } else {
+            Hide();
+        }
+    });
 
     mainWindow_.AttachSettingsWindow(*this);
 }

@@ -39,10 +39,14 @@ for library in libqt6core6 libqt6gui6 libqt6widgets6 libc6 libstdc\\+\\+6; do
         fail "Depends has no versioned $library"
 done
 
-# The fonts the windows were laid out with, metric twins of the ones they ask for by name.
+# The fonts the windows were laid out with, metric twins of the ones they ask for by name, and
+# Qt's own Czech texts for the file and colour dialogs.
 recommends=$(dpkg-deb --field "$deb" Recommends)
 echo "Recommends: $recommends"
-echo "$recommends" | grep -Eq "(^|, )fonts-liberation2($|,| )" || fail "Recommends has no fonts-liberation2"
+for recommended in fonts-liberation2 qt6-translations-l10n; do
+    echo "$recommends" | grep -Eq "(^|, )$recommended($|,| )" ||
+        fail "Recommends has no $recommended"
+done
 
 # Stripped programs: the debug information stays in the build.
 dpkg-deb --extract "$deb" "$tmp/root"

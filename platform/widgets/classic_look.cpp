@@ -1,7 +1,9 @@
 #include "platform/widgets/classic_look.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QProxyStyle>
+#include <QScrollBar>
 #include <QStyleFactory>
 
 #include "platform/widgets/qt_color.h"
@@ -79,6 +81,21 @@ QPalette ClassicPalette() {
         palette.setColor(QPalette::Disabled, role, SystemColor(kIndexGrayText));
     }
     return palette;
+}
+
+void GiveClassicScrollBars(QAbstractScrollArea& area) {
+    // Qt's own style of the classic desktop draws them; the area owns it.
+    QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"));
+    if (classic == nullptr) {
+        return;
+    }
+    classic->setParent(&area);
+    QPalette colours = ClassicPalette();
+    colours.setResolveMask(~QPalette::ResolveMask{0});
+    for (QScrollBar* bar : {area.horizontalScrollBar(), area.verticalScrollBar()}) {
+        bar->setStyle(classic);
+        bar->setPalette(colours);
+    }
 }
 
 void ApplyClassicLook() {

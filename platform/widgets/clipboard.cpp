@@ -11,4 +11,11 @@ void CopyToClipboard(const QString& text) {
     }
 }
 
+void SetPrimarySelection(const QString& text) {
+    if (QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard != nullptr && clipboard->supportsSelection()) {
+        clipboard->setText(text, QClipboard::Selection);
+    }
+}
+
 }  // namespace zeltrin::platform

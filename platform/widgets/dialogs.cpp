@@ -1,33 +1,55 @@
 #include "platform/widgets/dialogs.h"
 
+#include <QApplication>
 #include <QColorDialog>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFileDialog>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTranslator>
 
 #include "platform/widgets/qt_color.h"
 
 namespace zeltrin::platform {
 
-void StandardDialogs::ShowInformation(QWidget* owner, const QString& title, const QString& text) {
-    QMessageBox::information(owner, title, text);
-}
-
-void StandardDialogs::ShowError(QWidget* owner, const QString& title, const QString& text) {
-    QMessageBox::critical(owner, title, text);
-}
-
-std::optional<Color> StandardDialogs::ChooseColor(QWidget* owner, Color initial) {
-    QColorDialog dialog(ToQColor(initial), owner);
-    if (dialog.exec() != QDialog::Accepted) {
-        return std::nullopt;
-    }
-    return FromQColor(dialog.selectedColor());
-}
-
 namespace {
 
+// Asks for the keyboard for the dialog as soon as the window system shows it.
+class KeyboardOnShow final : public QObject {
+  public:
+    explicit KeyboardOnShow(QDialog& dialog) { dialog.installEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            static_cast<QWidget*>(watched)->activateWindow();
+        }
+        return false;
+    }
+};
+
+// Runs the dialog's modal loop with the keyboard in it, then gives the keyboard back to the
+// window it belongs to.
+int RunWithKeyboard(QDialog& dialog) {
+    const KeyboardOnShow keyboard(dialog);
+    const QPointer<QWidget> owner =
+        dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
+    const int result = dialog.exec();
+    if (owner != nullptr && owner->isVisible() && QApplication::activeModalWidget() == nullptr) {
+        owner->activateWindow();
+    }
+    return result;
+}
+
+void ShowBox(QWidget* owner, QMessageBox::Icon icon, const QString& title, const QString& text) {
+    QMessageBox box(icon, title, text, QMessageBox::Ok, owner);
+    RunWithKeyboard(box);
+}
+
 std::optional<std::filesystem::path> RunFileDialog(QFileDialog& dialog) {
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    if (RunWithKeyboard(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
     return std::filesystem::path(dialog.selectedFiles().front().toStdU16String());
@@ -35,9 +57,47 @@ std::optional<std::filesystem::path> RunFileDialog(QFileDialog& dialog) {
 
 }  // namespace
 
+StandardDialogs::StandardDialogs()
+    : StandardDialogs(QLibraryInfo::path(QLibraryInfo::TranslationsPath)) {}
+
+StandardDialogs::StandardDialogs(QString qtTranslationsFolder)
+    : qtTranslationsFolder_(std::move(qtTranslationsFolder)) {}
+
+StandardDialogs::~StandardDialogs() = default;
+
+void StandardDialogs::LoadQtTranslation() {
+    if (qtTranslationTried_) {
+        return;
+    }
+    qtTranslationTried_ = true;
+    auto translation = std::make_unique<QTranslator>();
+    if (translation->load(QStringLiteral("qtbase_cs"), qtTranslationsFolder_) &&
+        QCoreApplication::installTranslator(translation.get())) {
+        qtTranslation_ = std::move(translation);
+    }
+}
+
+void StandardDialogs::ShowInformation(QWidget* owner, const QString& title, const QString& text) {
+    ShowBox(owner, QMessageBox::Information, title, text);
+}
+
+void StandardDialogs::ShowError(QWidget* owner, const QString& title, const QString& text) {
+    ShowBox(owner, QMessageBox::Critical, title, text);
+}
+
+std::optional<Color> StandardDialogs::ChooseColor(QWidget* owner, Color initial) {
+    LoadQtTranslation();
+    QColorDialog dialog(ToQColor(initial), owner);
+    if (RunWithKeyboard(dialog) != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return FromQColor(dialog.selectedColor());
+}
+
 std::optional<std::filesystem::path> StandardDialogs::ChooseFileToOpen(QWidget* owner,
                                                                        const QString& title,
                                                                        const QString& filter) {
+    LoadQtTranslation();
     QFileDialog dialog(owner, title, QString(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -48,6 +108,7 @@ std::optional<std::filesystem::path> StandardDialogs::ChooseFileToSave(QWidget* 
                                                                        const QString& title,
                                                                        const QString& filter,
                                                                        const QString& suffix) {
+    LoadQtTranslation();
     QFileDialog dialog(owner, title, QString(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

@@ -8,6 +8,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/widgets/classic_look.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/qt_color.h"
 
@@ -15,8 +16,8 @@ namespace zeltrin::platform {
 
 namespace {
 
-// A window is never made larger than the whole desktop, as the classic desktop never let one
-// grow past it: no player could have made it larger, and it would cost its size in memory.
+// A window is never made larger than the whole desktop: no player can make it larger, and it
+// would cost its size in memory.
 QSize LargestSize() {
     const QScreen* primary = QGuiApplication::primaryScreen();
     return primary != nullptr ? primary->virtualGeometry().size() : QSize(32767, 32767);
@@ -56,6 +57,7 @@ Form::Form(Application& application, TitleButtons titleButtons)
     viewport()->setAutoFillBackground(true);
     client_->setAutoFillBackground(false);
     client_->installEventFilter(this);
+    GiveClassicScrollBars(*this);
     setFont(WindowFont());
     SetBackgroundColor(backgroundColor_);
     SetFontColor(fontColor_);

@@ -9,13 +9,14 @@
 
 #include "device_pixels.h"
 #include "platform/widgets/classic_look.h"
+#include "platform/widgets/clipboard.h"
 #include "platform/widgets/fonts.h"
 
 namespace zeltrin::platform {
 
 namespace {
 
-constexpr int kTextMargin = 3;  // between the frame and the text, as the classic edit control
+constexpr int kTextMargin = 3;  // between the frame and the text
 
 }  // namespace
 
@@ -25,7 +26,7 @@ Memo::Memo(QWidget* parent) : QAbstractScrollArea(parent) {
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setAutoFillBackground(true);
-    // The list has colours of its own, those of a classic edit control, frame and scroll bar
+    // The list has colours of its own, the system colours of a text box, frame and scroll bar
     // included: the window's colours, which the player chooses, never reach it.
     QPalette colours = ClassicPalette();
     colours.setResolveMask(~QPalette::ResolveMask{0});
@@ -62,12 +63,20 @@ void Memo::Clear() {
     viewport()->update();
 }
 
+QString Memo::AsText(const QStringList& lines) {
+    QString text;
+    for (const QString& line : lines) {
+        text += line;
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
 QString Memo::SelectedText() const {
     if (!HasSelection()) {
         return QString();
     }
-    return lines_.mid(SelectionFirst(), SelectionLast() - SelectionFirst() + 1)
-        .join(QLatin1Char('\n'));
+    return AsText(lines_.mid(SelectionFirst(), SelectionLast() - SelectionFirst() + 1));
 }
 
 void Memo::SelectAll() {
@@ -77,6 +86,7 @@ void Memo::SelectAll() {
     selectionAnchor_ = 0;
     selectionEnd_ = static_cast<int>(lines_.size()) - 1;
     viewport()->update();
+    SetPrimarySelection(SelectedText());
 }
 
 void Memo::ClearSelection() {
@@ -136,6 +146,18 @@ void Memo::mouseMoveEvent(QMouseEvent* event) {
     }
     selectionEnd_ = LineAt(std::clamp(y, 0, viewport()->height() - 1));
     viewport()->update();
+}
+
+void Memo::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QAbstractScrollArea::mouseReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    // The selection is made once the button is let go, as in any text box.
+    if (HasSelection()) {
+        SetPrimarySelection(SelectedText());
+    }
 }
 
 int Memo::LineHeight() const {

@@ -17,6 +17,7 @@
 #include "platform/widgets/form.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/memo.h"
+#include "platform/widgets/qt_color.h"
 #include "platform/widgets/timer.h"
 #include "test_support/recording_dialogs.h"
 
@@ -225,6 +226,43 @@ TEST(FormScrollTest, ControlsBeyondTheClientAreaBringScrollBars) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !form.horizontalScrollBar()->isVisible(); }));
 }
 
+// The form's scroll bars are drawn as the classic desktop drew them, so that the thumb can be
+// read where it stands: a raised thumb in the button face right after the first arrow, and the
+// dithered track up to the far arrow. Qt's own look here is a light thumb on a darker track,
+// which reads as a thumb at the far end while the view shows the start.
+TEST(FormScrollTest, ScrollBarsShowTheirThumbWhereTheViewIs) {
+    RecordingDialogs dialogs;
+    Application application(QStringLiteral("Zeltrin"), dialogs);
+    Form form(application, Form::TitleButtons::kStandard);
+    QWidget control(form.Client());
+    control.setGeometry(300, 250, 50, 50);
+    form.SetClientSize(200, 150);
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.verticalScrollBar()->isVisible(); }));
+    const QImage before = form.horizontalScrollBar()->grab().toImage();
+    form.SetBackgroundColor(Color(0x0000FFu));
+    EXPECT_EQ(form.horizontalScrollBar()->grab().toImage(), before)
+        << "the window's own colour does not reach its scroll bars";
+
+    const QColor face = ToQColor(kButtonFace);
+    for (QScrollBar* bar : {form.horizontalScrollBar(), form.verticalScrollBar()}) {
+        ASSERT_TRUE(bar->isVisible());
+        EXPECT_EQ(bar->value(), 0) << "the view shows the client area's top left corner";
+        const QImage image = bar->grab().toImage();
+        const bool across = bar->orientation() == Qt::Horizontal;
+        const int arrow = across ? image.height() : image.width();
+        const int length = across ? image.width() : image.height();
+        // A point along the bar, in the middle of its breadth.
+        const auto at = [&](int along) {
+            const QColor colour =
+                across ? image.pixelColor(along, arrow / 2) : image.pixelColor(arrow / 2, along);
+            return colour.name();
+        };
+        EXPECT_EQ(at(arrow + 4), face.name()) << "the thumb, right after the first arrow";
+        EXPECT_NE(at(length - arrow - 4), at(length - arrow - 5)) << "the dithered track";
+    }
+}
+
 // Every paint of a widget, by the area it repainted.
 class PaintRecorder final : public QObject {
   public:
@@ -359,19 +397,23 @@ TEST_F(MemoSelectionTest, TheMouseSelectsWholeLines) {
     QTest::mousePress(memo.viewport(), Qt::LeftButton, {}, LineCentre(1));
     QTest::mouseMove(memo.viewport(), LineCentre(3));
     QTest::mouseRelease(memo.viewport(), Qt::LeftButton, {}, LineCentre(3));
-    EXPECT_EQ(memo.SelectedText(), QStringLiteral("X A2\nX A3\nX A4"));
+    EXPECT_EQ(memo.SelectedText(), QStringLiteral("X A2\nX A3\nX A4\n"))
+        << "each with its line end";
 
     QTest::mouseClick(memo.viewport(), Qt::LeftButton, Qt::ShiftModifier, LineCentre(0));
-    EXPECT_EQ(memo.SelectedText(), QStringLiteral("X A1\nX A2")) << "Shift moves the end";
+    EXPECT_EQ(memo.SelectedText(), QStringLiteral("X A1\nX A2\n")) << "Shift moves the end";
     QTest::mouseClick(memo.viewport(), Qt::LeftButton, {}, QPoint(20, 390));
-    EXPECT_EQ(memo.SelectedText(), QStringLiteral("X A10")) << "below the last line: the last";
+    EXPECT_EQ(memo.SelectedText(), QStringLiteral("X A10\n")) << "below the last line: the last";
 
     memo.SelectAll();
     EXPECT_EQ(memo.SelectedText(), memo.Text());
+    EXPECT_TRUE(memo.Text().startsWith(QStringLiteral("X A1\nX A2\n")));
+    EXPECT_TRUE(memo.Text().endsWith(QStringLiteral("X A10\n")));
     memo.RemoveLastLines(8);
-    EXPECT_EQ(memo.SelectedText(), QStringLiteral("X A1\nX A2")) << "what stays selected";
+    EXPECT_EQ(memo.SelectedText(), QStringLiteral("X A1\nX A2\n")) << "what stays selected";
     memo.Clear();
     EXPECT_FALSE(memo.HasSelection());
+    EXPECT_EQ(memo.Text(), QString());
     memo.SelectAll();
     EXPECT_FALSE(memo.HasSelection()) << "nothing to select";
 }

@@ -246,11 +246,12 @@ TEST_F(PlayerExtrasTest, MovesAreCopiedSelectedOrAll) {
     ClickCell(10, 10);
     ClickCell(3, 3);
     Key(Qt::Key_C);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), Moves().join(QLatin1Char('\n')));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              Moves().join(QLatin1Char('\n')) + QLatin1Char('\n'));
 
     QTest::mouseClick(okno1->Tahy.viewport(), Qt::LeftButton, {}, QPoint(20, 5));
     MenuCommand(QStringLiteral("Kopírovat"))->trigger();
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), Moves().front());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), Moves().front() + QLatin1Char('\n'));
 }
 
 TEST_F(PlayerExtrasTest, MoveListMenuHoldsEveryCommandWithItsKeysAndF1Helps) {

@@ -19,11 +19,31 @@ using test_support::kCellPixel;
 using test_support::kCrossPixel;
 using test_support::kGridPixel;
 
+// What each aggressiveness level says to the player, written out as the game has always shown
+// it, misspellings included: a change to the table is a change the player sees.
+const char* const kAggressivenessCaptions[] = {
+    "stoprocentní obrana",
+    "velice silná obrana",
+    "intenzivní obrana",
+    "přiměřená kombinace (doporučeno)",
+    "výce obrana než útok",
+    "výce obrana než útok",
+    "opatrnosti není nikdy na zbyt",
+    "dvakrát měř, jdnou řež",
+    "opatrný útok",
+    "hlavní je útok",
+    "silný útok",
+    "intenzivní útok",
+    "intenzivní útok",
+    "jako tank, dkokuď to jde, tak jede",
+    "útok s minimální obranou",
+    "stoprocentní útok (nulová obtížnost)",
+};
+
 class SettingsWindowTest : public test_support::ProgramTest {
   protected:
-    QString Caption(int level) const {
-        const std::string_view text = AggressivenessTexts[static_cast<std::size_t>(level)];
-        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    static QString Caption(int level) {
+        return QString::fromUtf8(kAggressivenessCaptions[level - 1]);
     }
     void Type(platform::SpinEdit& field, const QString& text) {
         QTest::mouseClick(&field.Edit(), Qt::LeftButton);
@@ -70,6 +90,16 @@ TEST_F(SettingsWindowTest, DesignAggressivenessKeepsTheDesignText) {
     QTest::keyClick(&okno2->ObtiznostT, Qt::Key_Right);
     EXPECT_EQ(okno2->ObtiznostL.text(), Caption(13));
     EXPECT_EQ(okno2->ObtiznostS.Value(), 13);
+}
+
+TEST_F(SettingsWindowTest, EveryAggressivenessLevelShowsItsCaption) {
+    Start();
+    OpenSettings();
+    for (int level = 1; level <= 16; ++level) {
+        okno2->ObtiznostS.SetValue(level);
+        EXPECT_EQ(okno2->ObtiznostT.Position(), level);
+        EXPECT_EQ(okno2->ObtiznostL.text(), Caption(level)) << "level " << level;
+    }
 }
 
 TEST_F(SettingsWindowTest, OkStartsANewGameWithTheNewSettings) {
@@ -137,6 +167,37 @@ TEST_F(SettingsWindowTest, StornoKeepsTheSettingsTheGameAndItsBlinking) {
     EXPECT_TRUE(okno2->NaC.isChecked()) << "a storage choice survives Storno";
     Click(okno2->OK);
     EXPECT_EQ(okno1->GetSettings().SettingsLocation, StorageLocation::kDriveRoot);
+}
+
+// A desktop may close the settings window from outside (a task bar, a window list) without
+// giving it the focus first. Closing it keeps the game, as "Storno" does, and leaves no skip
+// behind for a "Nová Hra" to swallow.
+TEST_F(SettingsWindowTest, ClosingTheActiveSettingsWindowKeepsTheGameAsStornoDoes) {
+    Start();
+    ClickCell(1, 1);
+    const QStringList moves = Moves();
+    OpenSettings();
+    okno2->Close();
+    EXPECT_FALSE(okno2->isVisible());
+    EXPECT_EQ(application.ActiveForm(), okno1.get());
+    EXPECT_EQ(Moves(), moves);
+    EXPECT_FALSE(okno1->Byl3.isChecked()) << "the skip is used up";
+}
+
+TEST_F(SettingsWindowTest, ClosingTheSettingsWindowFromOutsideLeavesNoSkipBehind) {
+    Start();
+    OpenSettings();
+    ClickCell(1, 1);  // activates the main window, which starts a new game, then plays
+    ClickCell(3, 3);
+    const QStringList moves = Moves();
+    ASSERT_EQ(moves.size(), 4);
+    okno2->Close();
+    EXPECT_FALSE(okno2->isVisible());
+    EXPECT_EQ(Moves(), moves) << "closing changes nothing on the board";
+    EXPECT_FALSE(okno1->Byl3.isChecked());
+    Click(okno1->NovaHra);
+    EXPECT_TRUE(Moves().isEmpty()) << "the first Nová Hra starts a new game";
+    EXPECT_EQ(okno1->Engine().Cells(1, 1), kNoSide);
 }
 
 TEST_F(SettingsWindowTest, ChosenSettingsComeBackAtTheNextStart) {

@@ -24,7 +24,7 @@ struct PixelRect {
     friend constexpr bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
-// Drawing on a Bitmap with the pixel rules of the old toolkit's canvas. The pen is always one
+// Drawing on a Bitmap by exact pixel rules. The pen is always one
 // pixel wide and solid, the brush solid; only their colours change. Colours are resolved to
 // real RGB when a shape is drawn, so a system colour follows the colour scheme.
 //
@@ -35,12 +35,7 @@ class Canvas {
     // The bitmap must outlive the canvas.
     explicit Canvas(Bitmap& bitmap) : bitmap_(bitmap) {}
 
-    Bitmap& Target() { return bitmap_; }
-    const Bitmap& Target() const { return bitmap_; }
-
-    Color PenColor() const { return penColor_; }
     void SetPenColor(Color color) { penColor_ = color; }
-    Color BrushColor() const { return brushColor_; }
     void SetBrushColor(Color color) { brushColor_ = color; }
     Point PenPosition() const { return position_; }
 

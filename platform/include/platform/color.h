@@ -4,7 +4,7 @@
 
 namespace zeltrin::platform {
 
-// A colour as the old toolkit stores it: 0x00BBGGRR for a colour given by red, green and blue.
+// A colour: 0x00BBGGRR for a colour given by red, green and blue.
 // A value with the top bit set names a system colour (0x80000000 + the system's colour index)
 // and becomes a real colour only when it is painted, through ResolveColor.
 class Color {

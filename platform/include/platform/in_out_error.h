@@ -7,8 +7,9 @@
 
 namespace zeltrin::platform {
 
-// The error a text-file operation raises when it fails. It carries the old run time's error
-// number and its text, which the application's error report shows to the player as it stands.
+// The error a text-file operation raises when it fails. It carries an error number and its text
+// ("File not found", "Invalid numeric input"), which the application's error report shows to the
+// player as it stands.
 class InOutError : public std::exception {
   public:
     static constexpr int kFileNotFound = 2;

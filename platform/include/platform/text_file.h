@@ -11,7 +11,8 @@
 
 namespace zeltrin::platform {
 
-// A text file with the old run time's operations. Every failure raises InOutError.
+// A text file, read as TextReader reads or written a line at a time. Every failure raises
+// InOutError.
 //
 // Writing never damages the file it replaces: the lines go to a new file beside it, which takes
 // the old one's place only when Close has written it whole. A file that is destroyed, or fails,

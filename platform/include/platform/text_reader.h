@@ -9,8 +9,8 @@
 
 namespace zeltrin::platform {
 
-// Reads a text the way the old run time's text files did, from bytes in memory or from a
-// source that hands out the next bytes on demand.
+// Reads numbers, words and lines from a text, from bytes in memory or from a source that hands
+// out the next bytes on demand, by these rules:
 //
 // - A line ends at a carriage return (13); a line feed (10) right behind it belongs to that
 //   line end. A line feed on its own is an ordinary character.

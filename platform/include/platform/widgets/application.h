@@ -54,7 +54,6 @@ class Application final : public QObject {
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    const QString& Title() const { return title_; }
     Dialogs& GetDialogs() const { return dialogs_; }
 
     // Runs an event handler. An exception that leaves it is shown in an error box titled with

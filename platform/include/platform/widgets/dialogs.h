@@ -2,10 +2,12 @@
 
 #include <QString>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "platform/color.h"
 
+class QTranslator;
 class QWidget;
 
 namespace zeltrin::platform {
@@ -37,8 +39,24 @@ class Dialogs {
 };
 
 // The real boxes and dialogs, on Qt's standard ones.
+//
+// Each takes the keyboard when it opens and gives it back to its window when it closes: without
+// a window manager nobody else does, and what the player typed would go nowhere.
+//
+// The file and colour dialogs are Qt's own, with Qt's own texts; the first of them to open loads
+// Qt's Czech translation of them from Qt's translations folder (not at the start, which would
+// cost every start its reading). Where it is not installed, they keep their English texts. The
+// boxes' one button reads "OK" either way.
 class StandardDialogs final : public Dialogs {
   public:
+    StandardDialogs();
+    // With Qt's translations looked for in another folder (tests).
+    explicit StandardDialogs(QString qtTranslationsFolder);
+    ~StandardDialogs() override;
+
+    StandardDialogs(const StandardDialogs&) = delete;
+    StandardDialogs& operator=(const StandardDialogs&) = delete;
+
     void ShowInformation(QWidget* owner, const QString& title, const QString& text) override;
     void ShowError(QWidget* owner, const QString& title, const QString& text) override;
     std::optional<Color> ChooseColor(QWidget* owner, Color initial) override;
@@ -47,6 +65,13 @@ class StandardDialogs final : public Dialogs {
     std::optional<std::filesystem::path> ChooseFileToSave(QWidget* owner, const QString& title,
                                                           const QString& filter,
                                                           const QString& suffix) override;
+
+  private:
+    void LoadQtTranslation();
+
+    QString qtTranslationsFolder_;
+    bool qtTranslationTried_ = false;
+    std::unique_ptr<QTranslator> qtTranslation_;
 };
 
 }  // namespace zeltrin::platform

@@ -24,7 +24,7 @@ namespace zeltrin::platform {
 // A top-level window of the program. Its controls are children of Client(), whose coordinates
 // are the window's client area: a control's position is its left and top there. When controls
 // lie beyond the visible area (a larger board in a window that keeps its size), scroll bars
-// appear and reach them.
+// appear where they reach past it, with the classic look (see GiveClassicScrollBars).
 //
 // Positions and sizes are in device-independent pixels (96 per inch); on a high-density screen
 // Qt scales the whole window.
@@ -52,6 +52,8 @@ class Form : public QScrollArea, public ProgramWindow {
     void Show() override;
     // Hides the form; when it was the active form, the main form becomes active.
     void Hide();
+    // Whether the form is the active one, so that hiding it activates the main form.
+    bool IsActive() const { return application_.ActiveForm() == this; }
     // Closes the form. Closing the main form ends the program. Any other form stays open and
     // runs its close handler, if it has one (a desktop may give it a close button it was not
     // designed with).

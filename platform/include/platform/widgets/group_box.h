@@ -4,7 +4,7 @@
 
 namespace zeltrin::platform {
 
-// A group box as the classic desktop drew it: an etched frame whose top line runs through the
+// A group box: an etched frame whose top line runs through the
 // middle of the caption, and the caption, blanks included, over the line on the window's
 // background. Children are placed relative to the box's own top-left corner.
 class GroupBox final : public QWidget {

@@ -25,11 +25,14 @@ class Memo final : public QAbstractScrollArea {
     void Clear();
     const QStringList& Lines() const { return lines_; }
 
-    // The lines the player selected, one per line, or nothing.
+    // The lines the player selected, or nothing; as text, each line ends with a line end, as a
+    // text box's copied lines do.
     bool HasSelection() const { return selectionAnchor_ >= 0; }
     QString SelectedText() const;
-    // Every line, one per line.
-    QString Text() const { return lines_.join(QLatin1Char('\n')); }
+    // Every line, each with its line end.
+    QString Text() const { return AsText(lines_); }
+    // Selects every line; like a selection made with the mouse, it becomes the primary selection
+    // where the window system has one.
     void SelectAll();
 
     // The context menu: groups of commands, a separator between two groups.
@@ -40,6 +43,7 @@ class Memo final : public QAbstractScrollArea {
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -52,6 +56,7 @@ class Memo final : public QAbstractScrollArea {
     int SelectionFirst() const { return std::min(selectionAnchor_, selectionEnd_); }
     int SelectionLast() const { return std::max(selectionAnchor_, selectionEnd_); }
     void ClearSelection();
+    static QString AsText(const QStringList& lines);
 
     QStringList lines_;
     int selectionAnchor_ = -1;  // -1: nothing selected

@@ -5,8 +5,8 @@
 namespace zeltrin::platform {
 
 // A radio button of a group (the radio buttons of one parent exclude one another). The keyboard
-// reaches the group through its checked button, as on the classic desktop: Tab goes into the
-// group at the choice made, and the arrow keys move within it.
+// reaches the group through its checked button: Tab goes into the group at the choice made, and
+// the arrow keys move within it.
 class RadioButton final : public QRadioButton {
   public:
     RadioButton(const QString& caption, QWidget* parent);

@@ -10,7 +10,7 @@
 
 namespace zeltrin::platform {
 
-// A number field with up and down arrows, as the old toolkit had it:
+// A number field with up and down arrows:
 // - its value is the integer its text spells, or its minimum when the text is no integer; a
 //   typed number is not brought into range while the field is being edited;
 // - setting a value (the arrows and the up and down keys add or take one) brings it into
@@ -55,7 +55,7 @@ class SpinEdit final : public QWidget {
     std::function<void()> onChange_;
 };
 
-// The integer a text spells as the old run time read it (ParseInteger), after blanks before it.
+// The integer a text spells (ParseInteger), after blanks before it.
 std::optional<std::int32_t> IntegerOf(const QString& text);
 
 }  // namespace zeltrin::platform
