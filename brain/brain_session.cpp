@@ -389,12 +389,13 @@ BoardCell BrainSession::SearchedMove() {
     const SearchPosition position{engine_.BoardSize(),
                                   std::vector<BoardCell>(moves.begin(), moves.end()), rules_};
     const auto level = static_cast<SearchLevel>(kSearchLevelRange.Clamp(level_));
+    if (!time) {
+        return searcher_->Choose(position, level);
+    }
     BoardCell cell;
-    if (time) {
+    {
         const TurnDeadline deadline(*time, searchStop_);
         cell = searcher_->Choose(position, level, &searchStop_);
-    } else {
-        cell = searcher_->Choose(position, level);
     }
     // A search stopped by the clock has no move worth playing.
     return searchStop_ ? engine_.NajdiTah(aggressiveness_) : cell;

@@ -4,9 +4,11 @@ namespace zeltrin {
 
 TurnDeadline::TurnDeadline(std::chrono::milliseconds time, std::atomic<bool>& stop) {
     stop = false;
-    clock_ = std::thread([this, time, &stop] {
+    // From now, however late the clock's thread gets going.
+    const auto deadline = std::chrono::steady_clock::now() + time;
+    clock_ = std::thread([this, deadline, &stop] {
         std::unique_lock lock(mutex_);
-        if (!done_.wait_for(lock, time, [this] { return moveFound_; })) {
+        if (!done_.wait_until(lock, deadline, [this] { return moveFound_; })) {
             stop = true;
         }
     });
