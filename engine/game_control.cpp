@@ -82,7 +82,8 @@ bool GameControl::ContinueOpenedGame(GameKind kind, ComputerPlayer& computer) {
     if (kind != GameKind::kAgainstComputer || !ComputerToMove(kind)) {
         return false;
     }
-    return AskComputer(computer);
+    AskComputer(computer);
+    return true;
 }
 
 void GameControl::HandOverToComputer(GameKind kind, ComputerPlayer& computer) {
@@ -119,11 +120,10 @@ std::optional<BoardCell> GameControl::Hint(GameKind kind, int aggressiveness) co
     return engine_.Hint(aggressiveness);
 }
 
-bool GameControl::AskComputer(ComputerPlayer& computer) {
+void GameControl::AskComputer(ComputerPlayer& computer) {
     if (const std::optional<BoardCell> cell = computer.Move(engine_)) {
         engine_.Tahni(cell->column, cell->row);
     }
-    return true;
 }
 
 }  // namespace zeltrin

@@ -106,7 +106,7 @@ class GameControl {
 
   private:
     // Asks the computer for its move and plays it if it answers at once.
-    bool AskComputer(ComputerPlayer& computer);
+    void AskComputer(ComputerPlayer& computer);
 
     GameEngine& engine_;
 };
