@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "brain/command_text.h"
+#include "brain/turn_deadline.h"
 
 namespace zeltrin {
 
@@ -43,7 +44,9 @@ std::string WireCell(BoardCell cell) {
 
 }  // namespace
 
-BrainSession::BrainSession() : engine_(listener_) {}
+BrainSession::BrainSession(int level) : engine_(listener_), level_(kBrainLevelRange.Clamp(level)) {}
+
+BrainSession::~BrainSession() = default;
 
 std::vector<std::string> BrainSession::Handle(std::string_view line) {
     if (finished_) {
@@ -298,10 +301,14 @@ std::vector<std::string> BrainSession::Info(std::string_view args) {
     }
     if (EqualsIgnoreCase(key, "aggressiveness")) {
         aggressiveness_ = kAggressivenessRange.Clamp(number);
+    } else if (EqualsIgnoreCase(key, "level")) {
+        level_ = kBrainLevelRange.Clamp(number);
+    } else if (EqualsIgnoreCase(key, "timeout_turn") && number >= 0) {
+        turnTime_ = std::chrono::milliseconds(number);
     } else if (EqualsIgnoreCase(key, "rule") && number >= 0) {
         return SetRule(number);
     }
-    // Time limits, memory and the rest do not apply to a one-move-deep player.
+    // The match's time, memory and the rest: the searching levels need little of either.
     return {};
 }
 
@@ -355,9 +362,43 @@ bool BrainSession::SetUpGame(std::span<const BoardCell> stones) {
 }
 
 std::string BrainSession::PlayBrainMove() {
-    const BoardCell cell = engine_.NajdiTah(aggressiveness_);
+    const BoardCell cell = level_ == 0 ? engine_.NajdiTah(aggressiveness_) : SearchedMove();
     engine_.Tahni(cell.column, cell.row);
     return WireCell(cell);
+}
+
+std::optional<std::chrono::milliseconds> BrainSession::SearchTime() const {
+    if (!turnTime_) {
+        return std::nullopt;
+    }
+    // The reply still has to cross the pipes and the manager's own bookkeeping.
+    constexpr std::chrono::milliseconds kLeastMargin{30};
+    return std::max(*turnTime_ - std::max(*turnTime_ / 10, kLeastMargin),
+                    std::chrono::milliseconds(0));
+}
+
+BoardCell BrainSession::SearchedMove() {
+    const std::optional<std::chrono::milliseconds> time = SearchTime();
+    if (time && time->count() == 0) {
+        return engine_.NajdiTah(aggressiveness_);  // "as fast as possible"
+    }
+    if (!searcher_) {
+        searcher_ = std::make_unique<Searcher>();
+    }
+    const auto moves = engine_.Moves();
+    const SearchPosition position{engine_.BoardSize(),
+                                  std::vector<BoardCell>(moves.begin(), moves.end()), rules_};
+    const auto level = static_cast<SearchLevel>(kSearchLevelRange.Clamp(level_));
+    if (!time) {
+        return searcher_->Choose(position, level);
+    }
+    BoardCell cell;
+    {
+        const TurnDeadline deadline(*time, searchStop_);
+        cell = searcher_->Choose(position, level, &searchStop_);
+    }
+    // A search stopped by the clock has no move worth playing.
+    return searchStop_ ? engine_.NajdiTah(aggressiveness_) : cell;
 }
 
 }  // namespace zeltrin

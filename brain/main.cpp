@@ -2,12 +2,19 @@
 // protocol on stdin and stdout, play against Zeltrin's computer player.
 
 #include <iostream>
+#include <optional>
 
+#include "brain/brain_options.h"
 #include "brain/brain_session.h"
 #include "brain/line_reader.h"
 
-int main() {
-    zeltrin::BrainSession session;
+int main(int argc, char* argv[]) {
+    const zeltrin::BrainOptions options = zeltrin::ReadBrainOptions(argc, argv);
+    if (const std::optional<int> status =
+            zeltrin::AnswerBrainOptions(options, std::cout, std::cerr)) {
+        return *status;
+    }
+    zeltrin::BrainSession session(options.level);
     zeltrin::LineReader reader(std::cin, zeltrin::BrainSession::kMaxLineLength);
     while (auto line = reader.Next()) {
         for (const std::string& reply : session.Handle(*line)) {

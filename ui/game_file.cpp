@@ -26,24 +26,6 @@ FileProblem ProblemOf(const platform::FileRefused& refusal) {
     return FileProblem::kTooBig;
 }
 
-// The platform refuses to write over a folder, a pipe or a device as it refuses a folder the
-// player may not write to: what stands at the path tells them apart.
-FileProblem SavingProblem(const fs::path& path, const platform::InOutError& error) {
-    const FileProblem problem = FileProblemOf(error);
-    if (problem != FileProblem::kAccessDenied) {
-        return problem;
-    }
-    std::error_code statusError;
-    const fs::file_status status = fs::status(path, statusError);
-    if (fs::is_directory(status)) {
-        return FileProblem::kFolderInTheWay;
-    }
-    if (fs::exists(status) && !fs::is_regular_file(status)) {
-        return FileProblem::kNotRegularFile;
-    }
-    return problem;
-}
-
 }  // namespace
 
 FileProblem FileProblemOf(const platform::InOutError& error) {
@@ -84,6 +66,22 @@ FileProblem FileProblemOf(const platform::InOutError& error) {
     return FileProblem::kOther;
 }
 
+FileProblem WritingProblem(const fs::path& path, const platform::InOutError& error) {
+    const FileProblem problem = FileProblemOf(error);
+    if (problem != FileProblem::kAccessDenied) {
+        return problem;
+    }
+    std::error_code statusError;
+    const fs::file_status status = fs::status(path, statusError);
+    if (fs::is_directory(status)) {
+        return FileProblem::kFolderInTheWay;
+    }
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        return FileProblem::kNotRegularFile;
+    }
+    return problem;
+}
+
 GameFileError::GameFileError(FileAction action, FileProblem problem)
     : action_(action), problem_(problem), message_(FileProblemMessage(action, problem)) {}
 
@@ -121,7 +119,7 @@ void SaveGameFile(const fs::path& path, const GameRecord& record, const RecordIn
         }
         file.Close();
     } catch (const platform::InOutError& error) {
-        throw GameFileError(FileAction::kSaving, SavingProblem(path, error));
+        throw GameFileError(FileAction::kSaving, WritingProblem(path, error));
     }
 }
 

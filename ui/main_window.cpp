@@ -1,15 +1,19 @@
 #include "ui/main_window.h"
 
+#include <QActionGroup>
 #include <QDate>
 #include <QKeySequence>
+#include <QMenu>
 #include <QString>
 
 #include "engine/record_replay.h"
+#include "platform/in_out_error.h"
 #include "platform/widgets/clipboard.h"
 #include "settings/settings_file.h"
 #include "ui/game_file.h"
 #include "ui/game_file_messages.h"
 #include "ui/move_lines.h"
+#include "ui/preferences_messages.h"
 
 namespace zeltrin {
 
@@ -36,7 +40,7 @@ constexpr int kSmallestWindowSide = 40;
 constexpr const char* kGameFilter = "Hry SGF (*.sgf);;Všechny soubory (*)";
 constexpr const char* kHelpTitle = "Nápověda";
 constexpr const char* kHelpText =
-    "Klepnutí na pole kterýmkoli tlačítkem myši: tah (proti počítači odpoví hned počítač).\n"
+    "Klepnutí na pole kterýmkoli tlačítkem myši: tah (proti počítači odpoví počítač).\n"
     "\n"
     "Ctrl+Z nebo Backspace: vrátit tah (proti počítači celé kolo, tah počítače i váš).\n"
     "Ctrl+H: nápověda tahu; pole, které by zvolil počítač, třikrát blikne.\n"
@@ -46,7 +50,13 @@ constexpr const char* kHelpText =
     "Ctrl+A: vybrat všechny tahy.\n"
     "F1: tato nápověda.\n"
     "\n"
+    "Soupeř: Základní počítač, nebo silnější Pokročilý, Zkušený a Mistr; volba se pamatuje.\n"
+    "\n"
     "Řádky seznamu tahů se vybírají myší, pravé tlačítko na seznamu nabídne tyto příkazy.";
+
+// The opponents in the menu "Soupeř", by level.
+constexpr const char* kOpponentNames[] = {"Základní", "Pokročilý", "Zkušený", "Mistr"};
+static_assert(std::size(kOpponentNames) == Preferences::kOpponentLevelRange.max + 1);
 
 bool IsWin(GameResult result) {
     return result == GameResult::kCrossWon || result == GameResult::kCircleWon;
@@ -66,8 +76,14 @@ TOkno1::TOkno1(platform::Application& application, platform::DriveMapping drives
       Byl2(Client()),
       Byl3(Client()),
       drives_(std::move(drives)),
+      preferences_(LoadPreferences(drives_)),
       engine_(*this),
       control_(engine_),
+      computer_(
+          *this,
+          [this](BoardCell cell) {
+              App().Guard([&] { control_.PlayComputersMove(settings_.GameMode, computer_, cell); });
+          }),
       hint_(Pole, settings_) {
     setWindowTitle(QStringLiteral("Zeltrin"));
     const Settings defaults;
@@ -101,6 +117,7 @@ TOkno1::TOkno1(platform::Application& application, platform::DriveMapping drives
     Blikac.SetOnTimer([this] { BlikacTimer(); });
     SetOnActivate([this] { FormActivate(); });
     AddPlayersCommands();
+    ApplyOpponent();
 }
 
 TOkno1::~TOkno1() = default;
@@ -125,7 +142,22 @@ void TOkno1::AddPlayersCommands() {
     QAction* open = command("Otevřít hru…", Keys{QKeySequence(Qt::CTRL | Qt::Key_O)},
                             static_cast<void (TOkno1::*)()>(&TOkno1::OpenGame));
     QAction* help = command("Nápověda", Keys{QKeySequence(Qt::Key_F1)}, &TOkno1::ShowHelp);
-    Tahy.SetMenuCommands({{copy, selectAll}, {takeBack, hint}, {save, open}, {help}});
+    Tahy.SetMenuCommands(
+        {{copy, selectAll}, {takeBack, hint}, {save, open}, {AddOpponentMenu()}, {help}});
+}
+
+QAction* TOkno1::AddOpponentMenu() {
+    auto* menu = new QMenu(QString::fromUtf8("Soupeř"), this);
+    opponentChoices_ = new QActionGroup(menu);
+    for (int level = 0; level < static_cast<int>(std::size(kOpponentNames)); ++level) {
+        QAction* choice = menu->addAction(QString::fromUtf8(kOpponentNames[level]));
+        choice->setCheckable(true);
+        choice->setChecked(level == preferences_.opponentLevel);
+        opponentChoices_->addAction(choice);
+        connect(choice, &QAction::triggered, this,
+                [this, level] { App().Guard([&] { ChooseOpponent(level); }); });
+    }
+    return menu->menuAction();
 }
 
 void TOkno1::AttachSettingsWindow(SettingsWindow& settingsWindow) {
@@ -264,13 +296,15 @@ void TOkno1::ApplyWindowSettings() {
 
 void TOkno1::PoleMouseDown(int x, int y) {
     hint_.Stop();
-    control_.PressAt(settings_.GameMode, settings_.Aggressiveness, settings_.CellSize, x, y);
+    // While the computer thinks about its answer, the press is ignored.
+    control_.PressAt(settings_.GameMode, Computer(), settings_.CellSize, x, y);
 }
 
 void TOkno1::NovaHraClick() {
     FormActivate();
-    if (settings_.GameMode == GameKind::kComputerAlone) {
-        control_.PlayComputerAloneGame(settings_.Aggressiveness);
+    // A game of the computer alone that is still being played (a skipped activation) goes on.
+    if (settings_.GameMode == GameKind::kComputerAlone && !computer_.ThinkingOfMove()) {
+        control_.PlayComputerAloneGame(Computer());
     }
 }
 
@@ -285,15 +319,82 @@ void TOkno1::KonecClick() {
     Close();
 }
 
+void TOkno1::closeEvent(QCloseEvent* event) {
+    // The program ends: a search under way is given up, and its thread ends with the window.
+    computer_.Stop();
+    Form::closeEvent(event);
+}
+
 void TOkno1::TakeBack() {
     hint_.Stop();
     control_.TakeBack(settings_.GameMode);
 }
 
 void TOkno1::ShowHint() {
+    if (computer_.GetOpponent() != nullptr) {
+        if (control_.HintAllowed(settings_.GameMode)) {
+            computer_.AskHint(engine_,
+                              [this](BoardCell cell) { hint_.Start(cell, engine_.SideToMove()); });
+        }
+        return;
+    }
     if (const std::optional<BoardCell> cell =
             control_.Hint(settings_.GameMode, settings_.Aggressiveness)) {
         hint_.Start(*cell, engine_.SideToMove());
+    }
+}
+
+void TOkno1::ChooseOpponent(int level) {
+    level = Preferences::kOpponentLevelRange.Clamp(level);
+    opponentChoices_->actions()[level]->setChecked(true);
+    if (level == preferences_.opponentLevel) {
+        return;
+    }
+    const bool answerOwed = computer_.ThinkingOfMove();
+    preferences_.opponentLevel = level;
+    ApplyOpponent();
+    if (answerOwed) {
+        control_.HandOverToComputer(settings_.GameMode, Computer());
+    }
+    SaveOpponentChoice();
+}
+
+void TOkno1::ReplaceSearchingOpponent(Opponent& opponent) {
+    searchingReplacement_ = &opponent;
+    ApplyOpponent();
+}
+
+ComputerPlayer& TOkno1::Computer() {
+    if (computer_.GetOpponent() != nullptr) {
+        return computer_;
+    }
+    designed_ = DesignedComputer(settings_.Aggressiveness);
+    return designed_;
+}
+
+void TOkno1::ApplyOpponent() {
+    computer_.Stop();
+    const int level = preferences_.opponentLevel;
+    if (level == 0) {
+        computer_.SetOpponent(nullptr);
+    } else if (searchingReplacement_ != nullptr) {
+        computer_.SetOpponent(searchingReplacement_);
+    } else {
+        searching_.SetLevel(static_cast<SearchLevel>(kSearchLevelRange.Clamp(level)));
+        computer_.SetOpponent(&searching_);
+    }
+}
+
+void TOkno1::SaveOpponentChoice() {
+    try {
+        SavePreferences(preferences_, drives_);
+    } catch (const platform::InOutError& error) {
+        // The choice holds for this run all the same; saying so once is enough.
+        if (!std::exchange(preferencesFailureShown_, true)) {
+            const std::string message =
+                PreferencesSaveMessage(WritingProblem(drives_.Resolve(kPreferencesName), error));
+            App().GetDialogs().ShowError(this, App().Title(), QString::fromStdString(message));
+        }
     }
 }
 
@@ -323,7 +424,7 @@ void TOkno1::OpenGame(const std::filesystem::path& path) {
     settings_.BoardSize = record.boardSize;
     StartNewGame();
     const ReplayOutcome outcome = ReplayRecord(engine_, record);
-    control_.ContinueOpenedGame(settings_.GameMode, settings_.Aggressiveness);
+    control_.ContinueOpenedGame(settings_.GameMode, Computer());
     if (outcome.leftOut > 0) {
         App().GetDialogs().ShowInformation(
             this, QString::fromUtf8("Otevřít hru"),
@@ -345,11 +446,13 @@ void TOkno1::BlikacTimer() {
 }
 
 void TOkno1::GameStarted() {
+    computer_.PositionChanged();
     Tahy.Clear();
     listedResult_ = GameResult::kOpen;
 }
 
 void TOkno1::MovePlayed(Side side, BoardCell cell) {
+    computer_.PositionChanged();
     drawing_->Oznac(cell.column, cell.row, side);
     const std::string_view line = MoveLine(side, cell).Text();
     Tahy.Append(QLatin1String(line.data(), static_cast<qsizetype>(line.size())));
@@ -365,6 +468,7 @@ void TOkno1::GameDecided(GameResult result) {
 }
 
 void TOkno1::MoveTakenBack(Side, BoardCell cell) {
+    computer_.PositionChanged();
     if (IsWin(listedResult_)) {
         Blikac.SetEnabled(false);
         // A tick may have left the five cleared; the stones stay on the board.

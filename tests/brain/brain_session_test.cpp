@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "brain/command_text.h"
+#include "engine/searcher.h"
 
 namespace zeltrin {
 namespace {
@@ -391,6 +392,108 @@ TEST(BrainSession, AggressivenessDecidesBetweenBlockingAndBuilding) {
         << "the setting outlives a new game";
     EXPECT_EQ(RunFresh(Concat({"START 19", "INFO aggressiveness 99"}, board)), (Lines{"OK", "4,2"}))
         << "a value above the range counts as its top";
+}
+
+// --- the searching levels ---------------------------------------------------------------------
+
+// The game the brain has been told of, as the search sees it.
+SearchPosition PositionOf(const BrainSession& session, GameRules rules) {
+    const auto moves = session.Engine().Moves();
+    return {session.Engine().BoardSize(), std::vector<BoardCell>(moves.begin(), moves.end()),
+            rules};
+}
+
+TEST(BrainSession, LevelsComeFromTheCommandLineOrInfoBroughtIntoRange) {
+    EXPECT_EQ(BrainSession().Level(), 0);
+    EXPECT_EQ(BrainSession(2).Level(), 2);
+    EXPECT_EQ(BrainSession(7).Level(), 3);
+    BrainSession session;
+    const struct {
+        const char* line;
+        int level;
+    } cases[] = {{"INFO level 2", 2},  {"INFO LEVEL 9", 3}, {"INFO level -4", 0},
+                 {"INFO level 1", 1},  {"INFO level x", 1}, {"INFO level", 1},
+                 {"INFO level 3 4", 1}};
+    for (const auto& c : cases) {
+        EXPECT_TRUE(session.Handle(c.line).empty()) << "INFO is never answered";
+        EXPECT_EQ(session.Level(), c.level) << c.line;
+    }
+}
+
+TEST(BrainSession, SearchingLevelsPlayTheSearchersMoveUnderTheRuleInForce) {
+    const GameRules managersRules{FiveRule::kFiveOrMore, false};
+    for (const int level : {1, 2, 3}) {
+        SCOPED_TRACE(level);
+        BrainSession session(level == 3 ? 0 : level);
+        if (level == 3) {
+            Feed(session, {"INFO level 3"});
+        }
+        Feed(session, {"START 15"});
+        Searcher searcher;
+        const BoardCell opponent[] = {{8, 8}, {9, 9}, {7, 7}, {10, 10}, {6, 6}, {8, 10}};
+        for (int turn = 0; turn < 3; ++turn) {
+            BoardCell cell = opponent[0];
+            for (const BoardCell candidate : opponent) {
+                if (session.Engine().Cells(candidate.column, candidate.row) == kNoSide) {
+                    cell = candidate;
+                    break;
+                }
+            }
+            const Lines reply = session.Handle("TURN " + std::to_string(cell.column - 1) + "," +
+                                               std::to_string(cell.row - 1));
+            ASSERT_EQ(reply.size(), 1u);
+            const BoardCell expected = searcher.Choose(
+                [&] {
+                    SearchPosition before = PositionOf(session, managersRules);
+                    before.moves.pop_back();
+                    return before;
+                }(),
+                static_cast<SearchLevel>(level));
+            EXPECT_EQ(reply[0],
+                      std::to_string(expected.column - 1) + "," + std::to_string(expected.row - 1));
+        }
+    }
+
+    // Five crosses on row 3 with a gap: the brain's six wins in free style; under the exact-five
+    // rule it blocks the opponent's four instead.
+    const Lines position{"START 9", "BOARD", "0,2,1", "1,2,1", "2,2,1", "3,2,1", "5,2,1", "0,6,1",
+                         "1,6,2",   "2,6,2", "3,6,2", "4,6,2", "0,8,2", "8,8,2", "DONE"};
+    BrainSession freeStyle(1);
+    EXPECT_EQ(Feed(freeStyle, position), (Lines{"OK", "4,2"}));
+    BrainSession exactFive(1);
+    EXPECT_EQ(Feed(exactFive, Concat({"INFO rule 1"}, position)), (Lines{"OK", "5,6"}));
+}
+
+TEST(BrainSession, ASearchGetsTheTurnTimeLessAMarginAndTheDesignedMoveWhenItRunsOut) {
+    using std::chrono::milliseconds;
+    const struct {
+        const char* line;
+        std::optional<milliseconds> searchTime;
+    } cases[] = {{nullptr, std::nullopt},
+                 {"INFO timeout_turn 5000", milliseconds(4500)},
+                 {"INFO timeout_turn 200", milliseconds(170)},
+                 {"INFO timeout_turn -1", milliseconds(170)},
+                 {"INFO timeout_turn 30", milliseconds(0)},
+                 {"INFO timeout_turn 0", milliseconds(0)}};
+    BrainSession session;
+    for (const auto& c : cases) {
+        if (c.line != nullptr) {
+            session.Handle(c.line);
+        }
+        EXPECT_EQ(session.SearchTime(), c.searchTime) << (c.line ? c.line : "no INFO");
+    }
+
+    // No time at all, or too little for the search: the designed computer's move, the same
+    // as the level 0 brain makes.
+    const Lines game{"START 15", "TURN 7,7", "TURN 9,9", "TURN 6,8"};
+    const Lines designed = RunFresh(game);
+    for (const char* time : {"INFO timeout_turn 0", "INFO timeout_turn 31"}) {
+        BrainSession searching(3);
+        EXPECT_EQ(Feed(searching, Concat({time}, game)), designed) << time;
+    }
+    BrainSession unhurried(3);
+    EXPECT_NE(Feed(unhurried, Concat({"INFO timeout_turn 60000"}, game)), designed)
+        << "with time enough the search plays its own moves";
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 // on an engine of its own (the computer's replies come out the same in every run), draws the
 // board the way the game draws it, and compares.
 //
-//   e2e_board_check SHOT.png LEFT TOP BOARD_SIZE CELL_SIZE computer|two [CELL ...]
+//   e2e_board_check SHOT.png LEFT TOP BOARD_SIZE CELL_SIZE computer|level1..3|two [CELL ...]
 //
+// "computer" is the designed computer, "level1".."level3" the searching opponents, whose answers
+// are the searcher's for the position.
 // LEFT and TOP are the screen position of the board's top-left pixel; a CELL is a column letter
 // and a row number, such as J10, "new" for a new game (the computer's random numbers go on
 // from the game before, as in the program) or "back" for a take back. Prints the moves it expects;
@@ -11,12 +13,14 @@
 
 #include <QImage>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/game_control.h"
 #include "engine/game_engine.h"
+#include "engine/searcher.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "settings/settings.h"
@@ -51,6 +55,20 @@ class DrawingListener final : public zeltrin::SilentListener {
     BoardDrawing& drawing_;
 };
 
+// A searching level's answers, found at once.
+class SearchedComputer final : public zeltrin::ComputerPlayer {
+  public:
+    explicit SearchedComputer(zeltrin::SearchLevel level) : level_(level) {}
+    std::optional<zeltrin::BoardCell> Move(zeltrin::GameEngine& engine) override {
+        const auto moves = engine.Moves();
+        return searcher_.Choose({engine.BoardSize(), {moves.begin(), moves.end()}, {}}, level_);
+    }
+
+  private:
+    zeltrin::Searcher searcher_;
+    zeltrin::SearchLevel level_;
+};
+
 bool ParseCell(const std::string& text, int& column, int& row) {
     if (text.size() < 2 || text[0] < 'A' || text[0] > 'Z') {
         return false;
@@ -65,7 +83,8 @@ bool ParseCell(const std::string& text, int& column, int& row) {
 int main(int argc, char* argv[]) {
     if (argc < 7) {
         std::fprintf(stderr,
-                     "usage: %s SHOT.png LEFT TOP BOARD_SIZE CELL_SIZE computer|two [CELL ...]\n",
+                     "usage: %s SHOT.png LEFT TOP BOARD_SIZE CELL_SIZE computer|level1..3|two "
+                     "[CELL ...]\n",
                      argv[0]);
         return 2;
     }
@@ -80,9 +99,17 @@ int main(int argc, char* argv[]) {
     zeltrin::Settings settings;
     settings.BoardSize = std::stoi(argv[4]);
     settings.CellSize = std::stoi(argv[5]);
-    const zeltrin::GameKind kind = std::string_view(argv[6]) == "two"
-                                       ? zeltrin::GameKind::kTwoPlayers
-                                       : zeltrin::GameKind::kAgainstComputer;
+    const std::string_view opponent = argv[6];
+    const zeltrin::GameKind kind =
+        opponent == "two" ? zeltrin::GameKind::kTwoPlayers : zeltrin::GameKind::kAgainstComputer;
+    zeltrin::DesignedComputer designed(settings.Aggressiveness);
+    std::optional<SearchedComputer> searched;
+    if (opponent.starts_with("level") && opponent.size() == 6 && opponent[5] >= '1' &&
+        opponent[5] <= '3') {
+        searched.emplace(static_cast<zeltrin::SearchLevel>(opponent[5] - '0'));
+    }
+    zeltrin::ComputerPlayer& computer =
+        searched ? static_cast<zeltrin::ComputerPlayer&>(*searched) : designed;
 
     zeltrin::platform::Bitmap bitmap(zeltrin::kBoardBitmapSize, zeltrin::kBoardBitmapSize);
     zeltrin::platform::Canvas canvas(bitmap);
@@ -104,8 +131,7 @@ int main(int argc, char* argv[]) {
         }
         int column = 0;
         int row = 0;
-        if (!ParseCell(argv[i], column, row) ||
-            !control.Press(kind, settings.Aggressiveness, column, row)) {
+        if (!ParseCell(argv[i], column, row) || !control.Press(kind, computer, column, row)) {
             std::fprintf(stderr, "cannot play %s\n", argv[i]);
             return 2;
         }

@@ -314,6 +314,88 @@ TEST_F(GameControlTest, PressesAndTakeBacksGiveTheSameGameInEveryRun) {
     EXPECT_EQ(engine.Moves().size(), 4u);
 }
 
+// --- a computer that answers later ------------------------------------------------------------
+
+// A computer player that thinks elsewhere: it notes each question and answers nothing at once.
+class LaterComputer final : public ComputerPlayer {
+  public:
+    std::optional<BoardCell> Move(GameEngine& engine) override {
+        questions.push_back(engine.Moves().size());
+        return std::nullopt;
+    }
+    std::vector<std::size_t> questions;  // the moves on the board at each question
+};
+
+TEST_F(GameControlTest, ThePersonsMoveAndTheComputersAnswerAreSeparateSteps) {
+    struct Case {
+        GameKind kind;
+        bool pressPlays;
+        bool computerAsked;  // after the press (or, for the computer alone, the new game)
+    };
+    const Case cases[] = {
+        {GameKind::kAgainstComputer, true, true},
+        {GameKind::kTwoPlayers, true, false},
+        {GameKind::kComputerAlone, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        engine.ResetTables(19);
+        LaterComputer later;
+        if (c.kind == GameKind::kComputerAlone) {
+            control.PlayComputerAloneGame(later);
+        }
+        EXPECT_EQ(control.Press(c.kind, later, 10, 10), c.pressPlays);
+        EXPECT_EQ(engine.Moves().size(), c.pressPlays ? 1u : 0u) << "the person's stone alone";
+        EXPECT_EQ(later.questions.size(), c.computerAsked ? 1u : 0u);
+        EXPECT_EQ(control.ComputerToMove(c.kind), c.computerAsked);
+        EXPECT_EQ(control.HintAllowed(c.kind), !c.computerAsked);
+        if (!c.computerAsked) {
+            EXPECT_FALSE(control.PlayComputersMove(c.kind, later, {11, 11}))
+                << "no answer is taken when the computer is not to move";
+            continue;
+        }
+        EXPECT_FALSE(control.Press(c.kind, later, 1, 1)) << "a press waits for the answer";
+        EXPECT_EQ(engine.RandomState(), 0u) << "the designed computer was never asked";
+
+        ASSERT_TRUE(control.PlayComputersMove(c.kind, later, {11, 11}));
+        EXPECT_EQ(engine.Cells(11, 11), c.kind == GameKind::kComputerAlone ? kCross : kCircle);
+        if (c.kind == GameKind::kComputerAlone) {
+            EXPECT_EQ(later.questions, (std::vector<std::size_t>{0, 1})) << "each asks the next";
+            EXPECT_TRUE(control.ComputerToMove(c.kind));
+        } else {
+            EXPECT_EQ(later.questions.size(), 1u);
+            EXPECT_FALSE(control.ComputerToMove(c.kind));
+            EXPECT_FALSE(control.PlayComputersMove(c.kind, later, {12, 12})) << "not owed";
+            EXPECT_TRUE(control.Press(c.kind, later, 1, 1)) << "the person's turn again";
+        }
+        EXPECT_FALSE(control.PlayComputersMove(c.kind, later, {11, 11})) << "onto a stone";
+    }
+}
+
+TEST_F(GameControlTest, AnAnswerStillOwedIsTakenBackWithThePersonsMoveOrHandedOver) {
+    engine.ResetTables(19);
+    LaterComputer later;
+    ASSERT_TRUE(control.Press(GameKind::kAgainstComputer, later, 10, 10));
+    EXPECT_EQ(control.TakeBack(GameKind::kAgainstComputer), 1);
+    EXPECT_TRUE(engine.Moves().empty());
+    EXPECT_FALSE(control.ComputerToMove(GameKind::kAgainstComputer));
+
+    // Another computer takes over the move owed; the designed one answers at once.
+    ASSERT_TRUE(control.Press(GameKind::kAgainstComputer, later, 10, 10));
+    DesignedComputer designed(4);
+    control.HandOverToComputer(GameKind::kAgainstComputer, designed);
+    EXPECT_EQ(listener.lines, (std::vector<std::string>{"X J10", "0 I11"}));
+    control.HandOverToComputer(GameKind::kAgainstComputer, designed);
+    EXPECT_EQ(engine.Moves().size(), 2u) << "nothing is owed any more";
+
+    // An opened game with the circle to move asks the computer too.
+    engine.ResetTables(19);
+    PressAll({"A1"});
+    EXPECT_TRUE(control.ContinueOpenedGame(GameKind::kAgainstComputer, later));
+    EXPECT_EQ(later.questions.back(), 1u);
+    EXPECT_EQ(engine.Moves().size(), 1u);
+}
+
 // --- hints
 // ----------------------------------------------------------------------------------------
 

@@ -99,7 +99,7 @@ TEST_F(PlayerExtrasTest, HintFlashesTheComputersChoiceAndChangesNothing) {
     EXPECT_EQ(Shown(left + 2, top + 2), kCrossPixel) << "the cross to move, in its cell";
     EXPECT_EQ(Board(), before) << "drawn over the board, not on it";
     EXPECT_EQ(okno1->Engine().RandomState(), random);
-    QTRY_VERIFY_WITH_TIMEOUT(!okno1->Hint().Running(), 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !okno1->Hint().Running(); }, 3000));
     EXPECT_EQ(Shown(left + 2, top + 2), before.Pixel(left + 2, top + 2));
 
     ClickCell(5, 5);
@@ -260,8 +260,9 @@ TEST_F(PlayerExtrasTest, MoveListMenuHoldsEveryCommandWithItsKeysAndF1Helps) {
     for (const QAction* command : okno1->Tahy.actions()) {
         items << (command->isSeparator()
                       ? QStringLiteral("-")
-                      : command->text() + QLatin1Char(' ') +
-                            command->shortcut().toString(QKeySequence::PortableText));
+                      : (command->text() + QLatin1Char(' ') +
+                         command->shortcut().toString(QKeySequence::PortableText))
+                            .trimmed());
     }
     EXPECT_EQ(items, (QStringList{
                          QStringLiteral("Kopírovat Ctrl+C"),
@@ -273,6 +274,8 @@ TEST_F(PlayerExtrasTest, MoveListMenuHoldsEveryCommandWithItsKeysAndF1Helps) {
                          QStringLiteral("Uložit hru… Ctrl+S"),
                          QStringLiteral("Otevřít hru… Ctrl+O"),
                          QStringLiteral("-"),
+                         QStringLiteral("Soupeř"),
+                         QStringLiteral("-"),
                          QStringLiteral("Nápověda F1"),
                      }));
     dialogs.boxes.clear();
@@ -280,6 +283,7 @@ TEST_F(PlayerExtrasTest, MoveListMenuHoldsEveryCommandWithItsKeysAndF1Helps) {
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes.front().title, QStringLiteral("Nápověda"));
     EXPECT_TRUE(dialogs.boxes.front().text.contains(QStringLiteral("Ctrl+Z")));
+    EXPECT_TRUE(dialogs.boxes.front().text.contains(QStringLiteral("Soupeř")));
 }
 
 }  // namespace

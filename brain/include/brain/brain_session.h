@@ -1,14 +1,19 @@
 #pragma once
 
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "brain/brain_options.h"
 #include "engine/game_engine.h"
+#include "engine/searcher.h"
 #include "settings/settings.h"
 
 namespace zeltrin {
@@ -34,11 +39,19 @@ namespace zeltrin {
 // exactly five wins. INFO is never answered: a value the brain cannot use is ignored or
 // brought into range. Renju, caro and the continuous game are played by their exact-five bit
 // alone (free style without it), which a MESSAGE line says once.
+//
+// The brain plays at a level (kBrainLevelRange), from the command line or INFO level: 0 is the
+// designed computer, whose replies never depend on anything but the commands; 1..3 are the
+// searching opponents, which search the same position to the same move, under the rule in
+// force. A search gets the manager's INFO timeout_turn less a margin for the pipes; should it
+// run out of time, the brain plays the designed computer's move instead, so that it answers
+// in time even on a machine far too slow for the level.
 class BrainSession {
   public:
     static constexpr std::size_t kMaxLineLength = 1024;
 
-    BrainSession();
+    explicit BrainSession(int level = 0);
+    ~BrainSession();
     BrainSession(const BrainSession&) = delete;
     BrainSession& operator=(const BrainSession&) = delete;
 
@@ -53,6 +66,9 @@ class BrainSession {
     // For inspection only.
     const GameEngine& Engine() const { return engine_; }
     int Aggressiveness() const { return aggressiveness_; }
+    int Level() const { return level_; }
+    // The search's time for a move, from INFO timeout_turn; nothing before one came.
+    std::optional<std::chrono::milliseconds> SearchTime() const;
 
   private:
     // A BOARD set-up being collected until DONE; the first problem found is kept.
@@ -86,6 +102,8 @@ class BrainSession {
     // The position is decided once all stones stand, as the engine's SetUp does.
     bool SetUpGame(std::span<const BoardCell> stones);
     std::string PlayBrainMove();
+    // The searching level's move, or the designed computer's when the search ran out of time.
+    BoardCell SearchedMove();
 
     SilentListener listener_;
     GameEngine engine_;  // the game; its generator makes every choice
@@ -93,6 +111,10 @@ class BrainSession {
     bool started_ = false;
     // The desktop game's default until the manager says otherwise.
     int aggressiveness_ = Settings{}.Aggressiveness;
+    int level_;
+    std::optional<std::chrono::milliseconds> turnTime_;  // the manager's, for each move
+    std::unique_ptr<Searcher> searcher_;                 // made for the first searched move
+    std::atomic<bool> searchStop_{false};
     // A manager's game ends only at a five or on a full board, never at the early draw.
     GameRules rules_{FiveRule::kFiveOrMore, false};
     std::optional<int> reportedRule_;  // the last rule value a MESSAGE was given for

@@ -34,6 +34,10 @@ enum class FileAction : std::uint8_t { kOpening, kSaving };
 
 // The problem a failure of the platform's file operations stands for, by its code.
 FileProblem FileProblemOf(const platform::InOutError& error);
+// The problem a failure to write the file at `path` stands for. The platform refuses to write
+// over a folder, a pipe or a device as it refuses a folder the player may not write to: what
+// stands at the path tells them apart.
+FileProblem WritingProblem(const std::filesystem::path& path, const platform::InOutError& error);
 
 // The error LoadGameFile and SaveGameFile raise: the file failed, or (opening) it holds no game
 // this program can play. Its text is the Czech message for the player, without the closing full

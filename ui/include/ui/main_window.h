@@ -17,9 +17,14 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/memo.h"
 #include "platform/widgets/timer.h"
+#include "settings/preferences.h"
 #include "settings/settings.h"
 #include "ui/board_drawing.h"
 #include "ui/hint_flash.h"
+#include "ui/opponent_player.h"
+#include "ui/searching_opponent.h"
+
+class QActionGroup;
 
 namespace zeltrin {
 
@@ -51,8 +56,15 @@ class SettingsWindow {
 // engine and draws the stones, lists the moves and the result, and blinks a won five.
 //
 // Beyond that, the player's extras, as keys of the window and in the move list's context menu:
-// taking moves back, a hint, saving and opening games, copying the moves, and a help box. A
-// player who never uses them gets the same windows, pixels, files and games as without them.
+// taking moves back, a hint, saving and opening games, copying the moves, a help box, and the
+// choice of the computer opponent ("Soupeř"). A player who never uses them gets the same windows,
+// pixels, files and games as without them.
+//
+// The opponent "Základní" is the designed computer, which answers within the press. A searching
+// level thinks on a thread of its own, and the window stays with the player meanwhile: presses
+// on the board wait for the answer (they are ignored), everything else works, and whatever
+// changes the board (a new game, a take back, an opened game) or ends the program gives the
+// search up, so that its answer never lands on another board.
 class TOkno1 final : public platform::Form, private GameListener {
   public:
     static constexpr int kBlinkIntervalMs = 200;
@@ -104,6 +116,16 @@ class TOkno1 final : public platform::Form, private GameListener {
     // The selected lines of the move list, or all of them when none are selected.
     void CopyMoves();
     void ShowHelp();
+    // The computer opponent: 0 "Základní" (the designed computer), 1..3 the searching levels
+    // "Pokročilý", "Zkušený", "Mistr". Kept in the player's preferences file when it changes; a
+    // move the computer owes is then played by the new one.
+    void ChooseOpponent(int level);
+    int OpponentLevel() const { return preferences_.opponentLevel; }
+    // Whether the computer is thinking about its move, the board waiting for it.
+    bool ComputerThinking() const { return computer_.ThinkingOfMove(); }
+    // Tests put an opponent of their own in place of the searching levels' (one that holds its
+    // answers back); it must outlive the window.
+    void ReplaceSearchingOpponent(Opponent& opponent);
     // A game to open once the first activation has greeted the player.
     void OpenAtStart(std::filesystem::path path) { gameToOpen_ = std::move(path); }
     const HintFlash& Hint() const { return hint_; }
@@ -128,6 +150,9 @@ class TOkno1 final : public platform::Form, private GameListener {
     QCheckBox Byl2;
     QCheckBox Byl3;
 
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
   private:
     // What the engine reports, drawn and written for the player.
     void GameStarted() override;
@@ -148,10 +173,24 @@ class TOkno1 final : public platform::Form, private GameListener {
     std::array<std::unique_ptr<platform::Label>, kMaxBoardSize> rowLabels_;
 
     void AddPlayersCommands();
+    QAction* AddOpponentMenu();
+    // The computer player for the chosen opponent, ready to be asked.
+    ComputerPlayer& Computer();
+    // Gives the opponent chosen in the preferences the computer's side.
+    void ApplyOpponent();
+    void SaveOpponentChoice();
 
+    Preferences preferences_;
     Settings settings_;
     GameEngine engine_;
     GameControl control_;
+    DesignedComputer designed_{Settings{}.Aggressiveness};
+    SearchingOpponent searching_;
+    Opponent* searchingReplacement_ = nullptr;
+    OpponentPlayer computer_;
+    QActionGroup* opponentChoices_ = nullptr;
+    // A preferences file that cannot be written is told once a run.
+    bool preferencesFailureShown_ = false;
     std::optional<BoardDrawing> drawing_;
     HintFlash hint_;
     std::optional<std::filesystem::path> gameToOpen_;

@@ -1,0 +1,398 @@
+// The computer opponent to choose: the menu "Soupeř", the player's preferences file, and the
+// searching levels thinking off the interface thread while the window stays with the player.
+
+#include <gtest/gtest.h>
+
+#include <QMenu>
+#include <QRegularExpression>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/searcher.h"
+#include "program_fixture.h"
+#include "settings/preferences.h"
+#include "test_support/temp_folder.h"
+#include "ui/move_lines.h"
+#include "ui/opponent_player.h"
+#include "ui/searching_opponent.h"
+
+namespace zeltrin {
+namespace {
+
+using test_support::kCrossPixel;
+
+constexpr int kSearchWaitMs = 30000;
+
+// Runs the event loop until the condition holds; false if it never did. (Qt's QTRY_ macros
+// would end a GoogleTest test silently, as passed.)
+template <class Condition>
+bool WaitFor(Condition condition, int timeoutMs = kSearchWaitMs) {
+    return QTest::qWaitFor(condition, timeoutMs);
+}
+
+// An opponent of the test's own: it keeps every question and answers only when the test says,
+// even a question given up since, as a search that ended too late would.
+class HeldOpponent final : public Opponent {
+  public:
+    void Ask(const SearchPosition& position, Answer answer) override {
+        questions.push_back(position);
+        answers.push_back(std::move(answer));
+        thinking = true;
+    }
+    void Stop() override {
+        thinking = false;
+        ++stops;
+    }
+    bool Thinking() const override { return thinking; }
+
+    // Answers question `index` (the last by default), however long ago it was asked.
+    void AnswerLate(BoardCell cell, int index = -1) {
+        thinking = false;
+        answers.at(index < 0 ? answers.size() - 1 : static_cast<std::size_t>(index))(cell);
+    }
+
+    std::vector<SearchPosition> questions;
+    std::vector<Answer> answers;
+    bool thinking = false;
+    int stops = 0;
+};
+
+std::string Line(Side side, BoardCell cell) {
+    return std::string(MoveLine(side, cell).Text());
+}
+
+class OpponentTest : public test_support::ProgramTest {
+  protected:
+    QMenu* OpponentMenu() const {
+        for (QAction* command : okno1->Tahy.actions()) {
+            if (command->text() == QStringLiteral("Soupeř")) {
+                return command->menu();
+            }
+        }
+        return nullptr;
+    }
+    void Choose(const QString& name) {
+        for (QAction* choice : OpponentMenu()->actions()) {
+            if (choice->text() == name) {
+                choice->trigger();
+                return;
+            }
+        }
+        FAIL() << name.toStdString();
+    }
+    QString Checked() const {
+        for (const QAction* choice : OpponentMenu()->actions()) {
+            if (choice->isChecked()) {
+                return choice->text();
+            }
+        }
+        return {};
+    }
+    std::filesystem::path PreferencesFile() const {
+        return platform::DriveMapping(driveRoot, current).Resolve(kPreferencesName);
+    }
+    int SavedLevel() const {
+        return ParsePreferences(test_support::ReadBytes(PreferencesFile())).opponentLevel;
+    }
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+        QTest::keyClick(okno1.get(), static_cast<Qt::Key>(key), modifiers);
+    }
+    bool BusyPointer() const { return okno1->cursor().shape() == Qt::BusyCursor; }
+    // The searching level's move for the game on the board, found on a searcher of its own.
+    BoardCell SearchedMove(SearchLevel level) const {
+        return Searcher().Choose(PositionOf(okno1->Engine()), level);
+    }
+};
+
+TEST_F(OpponentTest, TheChoiceIsKeptInThePreferencesFileWrittenOnlyWhenItChanges) {
+    // What else the file holds stays as it was.
+    std::filesystem::create_directories(driveRoot);
+    test_support::WriteBytes(PreferencesFile(), "mark_last_move=true\n");
+    Start();
+    ASSERT_NE(OpponentMenu(), nullptr);
+    QStringList names;
+    for (const QAction* choice : OpponentMenu()->actions()) {
+        EXPECT_TRUE(choice->isCheckable());
+        names << choice->text();
+    }
+    EXPECT_EQ(names, (QStringList{"Základní", "Pokročilý", "Zkušený", "Mistr"}));
+    EXPECT_EQ(Checked(), QStringLiteral("Základní"));
+
+    Choose(QStringLiteral("Mistr"));
+    EXPECT_EQ(okno1->OpponentLevel(), 3);
+    EXPECT_EQ(SavedLevel(), 3);
+    EXPECT_TRUE(ParsePreferences(test_support::ReadBytes(PreferencesFile())).markLastMove);
+    std::filesystem::remove(PreferencesFile());
+    Choose(QStringLiteral("Mistr"));
+    EXPECT_FALSE(std::filesystem::exists(PreferencesFile())) << "no change, nothing written";
+    Choose(QStringLiteral("Zkušený"));
+    Choose(QStringLiteral("Mistr"));
+    EXPECT_EQ(SavedLevel(), 3);
+    EXPECT_EQ(test_support::NamesIn(driveRoot),
+              (std::vector<std::string>{"Zeltrin-preferences.ini"}))
+        << "Zeltrin.ini is written by Konec alone";
+    EXPECT_TRUE(test_support::NamesIn(current).empty());
+
+    Restart();
+    EXPECT_EQ(Checked(), QStringLiteral("Mistr"));
+    EXPECT_EQ(okno1->OpponentLevel(), 3);
+    EXPECT_EQ(dialogs.boxes.size(), 1u) << "the greeting alone";
+}
+
+TEST_F(OpponentTest, ADamagedPreferencesFileGivesTheDesignedComputerWithoutABox) {
+    std::filesystem::create_directories(driveRoot);
+    for (const std::string& bytes :
+         {std::string("opponent_level=7\n"), std::string("opponent_level=mistr"),
+          std::string("\xff\xfe\x00\x01 opponent_level", 18), std::string(100'000, 'x')}) {
+        SCOPED_TRACE(bytes.substr(0, 20));
+        test_support::WriteBytes(PreferencesFile(), bytes);
+        Restart();
+        EXPECT_EQ(Checked(), QStringLiteral("Základní"));
+        EXPECT_EQ(dialogs.boxes.size(), 1u);
+        ClickCell(10, 10);
+        EXPECT_EQ(Moves(), (QStringList{"X J10", "0 I11"})) << "the designed computer's answer";
+    }
+    std::filesystem::remove(PreferencesFile());
+    std::filesystem::create_directories(PreferencesFile());
+    Restart();
+    EXPECT_EQ(Checked(), QStringLiteral("Základní")) << "a folder in the file's place";
+    EXPECT_EQ(dialogs.boxes.size(), 1u);
+}
+
+TEST_F(OpponentTest, AFailedWriteIsToldOnceAndTheChoiceHoldsForTheRun) {
+    test_support::WriteBytes(driveRoot, "a file where the configuration folder should be");
+    Start();
+    Choose(QStringLiteral("Mistr"));
+    ASSERT_EQ(dialogs.boxes.size(), 2u);
+    EXPECT_EQ(dialogs.boxes.back().kind, Box::kError);
+    EXPECT_EQ(dialogs.boxes.back().title, QStringLiteral("Zeltrin"));
+    EXPECT_TRUE(
+        dialogs.boxes.back().text.startsWith(QStringLiteral("Volbu soupeře se nepodařilo uložit")))
+        << dialogs.boxes.back().text.toStdString();
+    EXPECT_FALSE(dialogs.boxes.back().text.contains(QRegularExpression(QStringLiteral("[0-9]"))));
+
+    Choose(QStringLiteral("Pokročilý"));
+    EXPECT_EQ(dialogs.boxes.size(), 2u) << "told once";
+    EXPECT_EQ(okno1->OpponentLevel(), 1);
+    EXPECT_EQ(Checked(), QStringLiteral("Pokročilý"));
+    ClickCell(10, 10);
+    ASSERT_TRUE(WaitFor([&] { return Moves().size() == 2; }));
+}
+
+TEST_F(OpponentTest, ASearchingLevelAnswersLaterAndPressesWaitForTheAnswer) {
+    Start();
+    Choose(QStringLiteral("Mistr"));
+    const std::uint32_t random = okno1->Engine().RandomState();
+    ClickCell(10, 10);
+    EXPECT_EQ(Moves(), (QStringList{"X J10"})) << "the cross at once";
+    const BoardCell expected = SearchedMove(SearchLevel::kThree);
+    EXPECT_TRUE(okno1->ComputerThinking());
+    ClickCell(5, 5);
+    EXPECT_EQ(Moves().size(), 1) << "a press while the computer thinks is ignored";
+
+    ASSERT_TRUE(WaitFor([&] { return Moves().size() == 2; }));
+    EXPECT_EQ(Moves().back().toStdString(), Line(kCircle, expected));
+    EXPECT_FALSE(okno1->ComputerThinking());
+    EXPECT_FALSE(BusyPointer()) << "the pointer is normal again";
+    ClickCell(5, 5);
+    EXPECT_EQ(Moves().size(), 3) << "the person's turn again";
+    ASSERT_TRUE(WaitFor([&] { return Moves().size() == 4; }));
+    EXPECT_EQ(okno1->Engine().RandomState(), random) << "the designed computer drew nothing";
+}
+
+TEST_F(OpponentTest, NoAnswerLandsOnABoardThatChangedWhileTheComputerThought) {
+    const std::filesystem::path game = folder.Path() / "hra.sgf";
+    test_support::WriteBytes(game, "(;FF[4]GM[4]SZ[19];B[cc];W[dd])");
+    HeldOpponent held;
+    Start();
+    okno1->ReplaceSearchingOpponent(held);
+    Choose(QStringLiteral("Zkušený"));
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        QStringList movesAfter;
+    } cases[] = {
+        {"Nová Hra", [&] { Click(okno1->NovaHra); }, {}},
+        {"take back", [&] { Key(Qt::Key_Z); }, {}},
+        {"opening a game",
+         [&] {
+             dialogs.fileAnswers.push_back(game);
+             Key(Qt::Key_O);
+         },
+         {"X C3", "0 D4"}},
+        {"the settings window's OK",
+         [&] {
+             OpenSettings();
+             Click(okno2->OK);
+         },
+         {}},
+        {"closing the window", [&] { okno1->close(); }, {"X J10"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        okno1->NovaHraClick();
+        ClickCell(10, 10);
+        ASSERT_TRUE(okno1->ComputerThinking());
+        ASSERT_TRUE(WaitFor([&] { return BusyPointer(); }));
+
+        c.change();
+        EXPECT_FALSE(okno1->ComputerThinking());
+        EXPECT_FALSE(held.thinking) << "the search was stopped";
+        EXPECT_FALSE(BusyPointer());
+        held.AnswerLate({11, 11});
+        EXPECT_EQ(Moves(), c.movesAfter);
+        EXPECT_EQ(okno1->Engine().Cells(11, 11), kNoSide);
+    }
+}
+
+TEST_F(OpponentTest, ChangingTheOpponentWhileItThinksHandsTheMoveToTheNewOne) {
+    HeldOpponent held;
+    Start();
+    okno1->ReplaceSearchingOpponent(held);
+    Choose(QStringLiteral("Mistr"));
+    ClickCell(10, 10);
+    ASSERT_TRUE(okno1->ComputerThinking());
+    Choose(QStringLiteral("Základní"));
+    EXPECT_EQ(Moves(), (QStringList{"X J10", "0 I11"})) << "the designed computer answers at once";
+    held.AnswerLate({11, 11});
+    EXPECT_EQ(Moves().size(), 2);
+
+    Choose(QStringLiteral("Mistr"));
+    ClickCell(5, 5);
+    Choose(QStringLiteral("Pokročilý"));
+    EXPECT_EQ(held.questions.size(), 3u) << "asked again for the new level";
+    held.AnswerLate({11, 11}, 1);
+    EXPECT_EQ(Moves().size(), 3) << "the old level's answer";
+    held.AnswerLate({11, 11});
+    EXPECT_EQ(Moves().back(), QStringLiteral("0 K11"));
+}
+
+TEST_F(OpponentTest, TheHintOfASearchingLevelFlashesItsCellForTheBoardAsked) {
+    Start();
+    Choose(QStringLiteral("Pokročilý"));
+    ClickCell(10, 10);
+    ASSERT_TRUE(WaitFor([&] { return Moves().size() == 2; }));
+    const BoardCell cell = SearchedMove(SearchLevel::kOne);
+    Key(Qt::Key_H);
+    ASSERT_TRUE(WaitFor([&] { return okno1->Hint().Running(); }));
+    const int s = okno1->GetSettings().CellSize;
+    EXPECT_TRUE(WaitFor([&] {
+        return okno1->Pole.ShownPixel((cell.column - 1) * s + 2, (cell.row - 1) * s + 2) ==
+               kCrossPixel;
+    })) << "the cross flashes in the searched cell";
+    EXPECT_EQ(Moves().size(), 2) << "a hint plays nothing";
+
+    HeldOpponent held;
+    okno1->ReplaceSearchingOpponent(held);
+    okno1->NovaHraClick();
+    ClickCell(10, 10);
+    Key(Qt::Key_H);
+    EXPECT_EQ(held.questions.size(), 1u) << "no hint while the computer thinks";
+    held.AnswerLate({11, 11});
+    Key(Qt::Key_H);
+    ASSERT_EQ(held.questions.size(), 2u);
+    EXPECT_EQ(held.questions.back().moves.size(), 2u);
+    ClickCell(5, 5);  // the board changes before the hint comes
+    held.AnswerLate({12, 12}, 1);
+    EXPECT_FALSE(okno1->Hint().Running()) << "a hint for another board is dropped";
+    EXPECT_EQ(Moves().size(), 3);
+}
+
+TEST_F(OpponentTest, TheComputerAloneWithASearchingLevelPlaysMoveByMoveToTheEnd) {
+    Start();
+    okno1->GetSettings().GameMode = GameKind::kComputerAlone;
+    okno1->GetSettings().BoardSize = 15;
+    Choose(QStringLiteral("Pokročilý"));
+    Click(okno1->NovaHra);
+    EXPECT_TRUE(Moves().isEmpty()) << "the moves come one after another";
+    ASSERT_TRUE(WaitFor([&] { return okno1->Engine().GameOver(); }, 120000));
+
+    // The same game as the level plays against itself.
+    SilentListener silent;
+    GameEngine replay(silent);
+    replay.ResetTables(15);
+    Searcher searcher;
+    QStringList expected;
+    while (!replay.GameOver()) {
+        const BoardCell cell = searcher.Choose(PositionOf(replay), SearchLevel::kOne);
+        expected << QString::fromStdString(Line(replay.SideToMove(), cell));
+        ASSERT_TRUE(replay.Tahni(cell.column, cell.row));
+    }
+    EXPECT_EQ(Moves().mid(0, expected.size()), expected);
+    EXPECT_EQ(Moves().size(), expected.size() + 1) << "and the result";
+
+    // Nová Hra stops a game under way and plays a new one; closing the window stops it too.
+    Click(okno1->NovaHra);
+    ASSERT_TRUE(WaitFor([&] { return Moves().size() >= 3; }));
+    Click(okno1->NovaHra);
+    EXPECT_TRUE(Moves().isEmpty());
+    ASSERT_TRUE(WaitFor([&] { return Moves().size() >= 3; }));
+    okno1->close();
+    EXPECT_FALSE(okno1->ComputerThinking());
+    const QStringList stopped = Moves();
+    QTest::qWait(100);
+    EXPECT_EQ(Moves(), stopped);
+}
+
+// --- the searching opponent on its own --------------------------------------------------------
+
+TEST(SearchingOpponent, AnswersTheLastQuestionOnTheInterfaceThread) {
+    const SearchPosition replaced{15, {{8, 8}}, {}};
+    const SearchPosition position{15, {{8, 8}, {9, 9}, {8, 9}}, {}};
+    SearchingOpponent opponent(SearchLevel::kTwo);
+    int replacedAnswers = 0;
+    std::vector<BoardCell> answers;
+    std::thread::id answeredOn;
+    opponent.Ask(replaced, [&](BoardCell) { ++replacedAnswers; });
+    opponent.Ask(position, [&](BoardCell cell) {
+        answers.push_back(cell);
+        answeredOn = std::this_thread::get_id();
+    });
+    EXPECT_TRUE(opponent.Thinking());
+    EXPECT_TRUE(answers.empty()) << "never within Ask";
+    ASSERT_TRUE(WaitFor([&] { return !opponent.Thinking(); }));
+    EXPECT_EQ(answers, (std::vector<BoardCell>{Searcher().Choose(position, SearchLevel::kTwo)}));
+    EXPECT_EQ(answeredOn, std::this_thread::get_id());
+    EXPECT_EQ(replacedAnswers, 0);
+
+    opponent.SetLevel(SearchLevel::kOne);
+    opponent.Ask(position, [&](BoardCell cell) { answers.push_back(cell); });
+    ASSERT_TRUE(WaitFor([&] { return !opponent.Thinking(); }));
+    EXPECT_EQ(answers.back(), Searcher().Choose(position, SearchLevel::kOne)) << "one worker";
+}
+
+TEST(SearchingOpponent, AStoppedQuestionIsNeverAnsweredAndTheWorkerEndsAtOnce) {
+    // A search that ends only when it is stopped (or after a minute, should the stop fail).
+    std::atomic<int> searches{0};
+    std::atomic<int> stopped{0};
+    const auto endless = [&](const SearchPosition&, SearchLevel, const std::atomic<bool>* stop) {
+        ++searches;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (!*stop && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        stopped += *stop ? 1 : 0;
+        return BoardCell{1, 1};
+    };
+    auto opponent = std::make_unique<SearchingOpponent>(SearchLevel::kThree, endless);
+    int answers = 0;
+    opponent->Ask({}, [&](BoardCell) { ++answers; });
+    ASSERT_TRUE(WaitFor([&] { return searches == 1; }));
+    opponent->Stop();
+    EXPECT_FALSE(opponent->Thinking());
+    opponent->Ask({}, [&](BoardCell) { ++answers; });
+    ASSERT_TRUE(WaitFor([&] { return searches == 2; }));
+
+    opponent.reset();  // waits for the worker
+    EXPECT_EQ(stopped.load(), 2) << "both searches ended by the stop flag";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(answers, 0);
+}
+
+}  // namespace
+}  // namespace zeltrin
