@@ -7,6 +7,7 @@
 #include "engine/record_replay.h"
 #include "platform/widgets/clipboard.h"
 #include "settings/settings_file.h"
+#include "ui/board_words.h"
 #include "ui/game_file.h"
 #include "ui/game_file_messages.h"
 #include "ui/move_lines.h"
@@ -38,8 +39,14 @@ constexpr const char* kHelpTitle = "Nápověda";
 constexpr const char* kHelpText =
     "Klepnutí na pole kterýmkoli tlačítkem myši: tah (proti počítači odpoví hned počítač).\n"
     "\n"
+    "Šipky: kurzor na ploše (první ukáže poslední tah nebo střed), Home, End, PageUp, PageDown:\n"
+    "na kraj řádku nebo sloupce; mezerník nebo Enter: tah na pole kurzoru.\n"
+    "\n"
     "Ctrl+Z nebo Backspace: vrátit tah (proti počítači celé kolo, tah počítače i váš).\n"
+    "Ctrl+Y nebo Ctrl+Shift+Z: znovu vrácený tah (proti počítači i s jeho odpovědí).\n"
+    "Ctrl+Home, Ctrl+End: na začátek hry, na konec hry.\n"
     "Ctrl+H: nápověda tahu; pole, které by zvolil počítač, třikrát blikne.\n"
+    "Ctrl+M: označit poslední tah.\n"
     "Ctrl+S: uložit hru do souboru SGF.\n"
     "Ctrl+O: otevřít uloženou hru (také „Vazuzive HRA.sgf“ při spuštění).\n"
     "Ctrl+C: kopírovat tahy, vybrané řádky, jinak celý seznam.\n"
@@ -68,7 +75,10 @@ TOkno1::TOkno1(platform::Application& application, platform::DriveMapping drives
       drives_(std::move(drives)),
       engine_(*this),
       control_(engine_),
-      hint_(Pole, settings_) {
+      hint_(Pole, settings_),
+      history_(engine_),
+      extras_(Pole, settings_, engine_),
+      preferences_(drives_) {
     setWindowTitle(QStringLiteral("Zeltrin"));
     const Settings defaults;
     SetOuterPosition(defaults.MainWindowLeft, defaults.MainWindowTop);
@@ -101,6 +111,14 @@ TOkno1::TOkno1(platform::Application& application, platform::DriveMapping drives
     Blikac.SetOnTimer([this] { BlikacTimer(); });
     SetOnActivate([this] { FormActivate(); });
     AddPlayersCommands();
+
+    // The keyboard on the board: the arrows of the buttons and of the window itself are the
+    // board's, and a cell played with the keys is a press of the mouse there.
+    extras_.TakeArrowsFrom({&NovaHra, &Nastav, &Konec, this}, Tahy);
+    extras_.SetOnPress([this](int x, int y) { PoleMouseDown(x, y); });
+    extras_.SetMarkLastMove(preferences_.Get().markLastMove);
+    Tahy.setAccessibleName(
+        QString::fromUtf8(kMoveListName.data(), static_cast<qsizetype>(kMoveListName.size())));
 }
 
 TOkno1::~TOkno1() = default;
@@ -118,14 +136,30 @@ void TOkno1::AddPlayersCommands() {
     QAction* takeBack = command(
         "Vrátit tah", Keys{QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::Key_Backspace)},
         &TOkno1::TakeBack);
+    QAction* replay = command(
+        "Znovu",
+        Keys{QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+        &TOkno1::Replay);
+    QAction* toStart =
+        command("Na začátek", Keys{QKeySequence(Qt::CTRL | Qt::Key_Home)}, &TOkno1::TakeBackAll);
+    QAction* toEnd =
+        command("Na konec", Keys{QKeySequence(Qt::CTRL | Qt::Key_End)}, &TOkno1::ReplayAll);
     QAction* hint =
         command("Nápověda tahu", Keys{QKeySequence(Qt::CTRL | Qt::Key_H)}, &TOkno1::ShowHint);
+    markCommand_ = command("Označit poslední tah", Keys{QKeySequence(Qt::CTRL | Qt::Key_M)},
+                           &TOkno1::ToggleLastMoveMark);
+    markCommand_->setCheckable(true);
+    markCommand_->setChecked(preferences_.Get().markLastMove);
     QAction* save = command("Uložit hru…", Keys{QKeySequence(Qt::CTRL | Qt::Key_S)},
                             static_cast<void (TOkno1::*)()>(&TOkno1::SaveGame));
     QAction* open = command("Otevřít hru…", Keys{QKeySequence(Qt::CTRL | Qt::Key_O)},
                             static_cast<void (TOkno1::*)()>(&TOkno1::OpenGame));
     QAction* help = command("Nápověda", Keys{QKeySequence(Qt::Key_F1)}, &TOkno1::ShowHelp);
-    Tahy.SetMenuCommands({{copy, selectAll}, {takeBack, hint}, {save, open}, {help}});
+    Tahy.SetMenuCommands({{copy, selectAll},
+                          {takeBack, replay, toStart, toEnd},
+                          {hint, markCommand_},
+                          {save, open},
+                          {help}});
 }
 
 void TOkno1::AttachSettingsWindow(SettingsWindow& settingsWindow) {
@@ -287,7 +321,29 @@ void TOkno1::KonecClick() {
 
 void TOkno1::TakeBack() {
     hint_.Stop();
-    control_.TakeBack(settings_.GameMode);
+    history_.TakeBack(control_, settings_.GameMode);
+}
+
+void TOkno1::Replay() {
+    hint_.Stop();
+    history_.Replay(settings_.GameMode);
+}
+
+void TOkno1::TakeBackAll() {
+    hint_.Stop();
+    history_.TakeBackAll(control_, settings_.GameMode);
+}
+
+void TOkno1::ReplayAll() {
+    hint_.Stop();
+    history_.ReplayAll(settings_.GameMode);
+}
+
+void TOkno1::ToggleLastMoveMark() {
+    const bool shown = markCommand_->isChecked();
+    extras_.SetMarkLastMove(shown);
+    preferences_.Change([shown](Preferences& preferences) { preferences.markLastMove = shown; },
+                        this, App().GetDialogs());
 }
 
 void TOkno1::ShowHint() {
@@ -347,12 +403,15 @@ void TOkno1::BlikacTimer() {
 void TOkno1::GameStarted() {
     Tahy.Clear();
     listedResult_ = GameResult::kOpen;
+    history_.Forget();
+    extras_.GameStarted();
 }
 
 void TOkno1::MovePlayed(Side side, BoardCell cell) {
     drawing_->Oznac(cell.column, cell.row, side);
     const std::string_view line = MoveLine(side, cell).Text();
     Tahy.Append(QLatin1String(line.data(), static_cast<qsizetype>(line.size())));
+    extras_.MovePlayed(side, cell);
 }
 
 void TOkno1::GameDecided(GameResult result) {
@@ -362,9 +421,10 @@ void TOkno1::GameDecided(GameResult result) {
     if (IsWin(result)) {
         Blikac.SetEnabled(true);
     }
+    extras_.GameDecided(result);
 }
 
-void TOkno1::MoveTakenBack(Side, BoardCell cell) {
+void TOkno1::MoveTakenBack(Side side, BoardCell cell) {
     if (IsWin(listedResult_)) {
         Blikac.SetEnabled(false);
         // A tick may have left the five cleared; the stones stay on the board.
@@ -374,6 +434,7 @@ void TOkno1::MoveTakenBack(Side, BoardCell cell) {
     // The move's line, and the result line after it.
     Tahy.RemoveLastLines(listedResult_ == GameResult::kOpen ? 1 : 2);
     listedResult_ = GameResult::kOpen;
+    extras_.MoveTakenBack(side, cell);
 }
 
 }  // namespace zeltrin

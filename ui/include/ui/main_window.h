@@ -10,6 +10,7 @@
 
 #include "engine/game_control.h"
 #include "engine/game_engine.h"
+#include "engine/move_history.h"
 #include "platform/drive_mapping.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/form.h"
@@ -19,7 +20,9 @@
 #include "platform/widgets/timer.h"
 #include "settings/settings.h"
 #include "ui/board_drawing.h"
+#include "ui/board_extras.h"
 #include "ui/hint_flash.h"
+#include "ui/player_preferences.h"
 
 namespace zeltrin {
 
@@ -51,8 +54,10 @@ class SettingsWindow {
 // engine and draws the stones, lists the moves and the result, and blinks a won five.
 //
 // Beyond that, the player's extras, as keys of the window and in the move list's context menu:
-// taking moves back, a hint, saving and opening games, copying the moves, and a help box. A
-// player who never uses them gets the same windows, pixels, files and games as without them.
+// taking moves back and playing them again, a hint, saving and opening games, copying the moves,
+// a mark on the last move, and a help box; and on the board, playing with the keys and what
+// screen readers learn of it. A player who never uses them gets the same windows, pixels, files
+// and games as without them.
 class TOkno1 final : public platform::Form, private GameListener {
   public:
     static constexpr int kBlinkIntervalMs = 200;
@@ -94,6 +99,15 @@ class TOkno1 final : public platform::Form, private GameListener {
     // game opens again. The hint flashes the computer's choice for the side to move and changes
     // nothing, not even the computer's random numbers.
     void TakeBack();
+    // Playing again what was taken back: the next turn, as it was played (against the computer
+    // its recorded answer, not a new choice); and the two ends, everything taken back or
+    // everything played again. A new move, a new game or an opened game leaves nothing to play
+    // again.
+    void Replay();
+    void TakeBackAll();
+    void ReplayAll();
+    // The last move's mark on or off, as the menu's check mark says; the choice is remembered.
+    void ToggleLastMoveMark();
     void ShowHint();
     void SaveGame();
     void OpenGame();
@@ -107,6 +121,7 @@ class TOkno1 final : public platform::Form, private GameListener {
     // A game to open once the first activation has greeted the player.
     void OpenAtStart(std::filesystem::path path) { gameToOpen_ = std::move(path); }
     const HintFlash& Hint() const { return hint_; }
+    const BoardExtras& Extras() const { return extras_; }
 
     Settings& GetSettings() { return settings_; }
     const Settings& GetSettings() const { return settings_; }
@@ -158,6 +173,13 @@ class TOkno1 final : public platform::Form, private GameListener {
     // The result line the move list ends with, if the last move's decision was listed: a take
     // back removes it with the move, and a won five stops blinking.
     GameResult listedResult_ = GameResult::kOpen;
+
+    // The moves taken back, to be played again; the keys, the mark and the screen readers'
+    // board; the player's preferences, with the menu command they back.
+    MoveHistory history_;
+    BoardExtras extras_;
+    PlayerPreferences preferences_;
+    QAction* markCommand_ = nullptr;
 };
 
 }  // namespace zeltrin
