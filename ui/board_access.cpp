@@ -47,9 +47,9 @@ QString BoardAccess::CellName(platform::GridPosition position) const {
 }
 
 QRect BoardAccess::CellRect(platform::GridPosition cell) const {
-    // With its frame: the grid lines round it are as much its own as its neighbours'.
+    // As a press finds it: the grid line on its left and the one above it belong to it.
     const int s = settings_.CellSize;
-    return QRect(cell.column * s, cell.row * s, s + 1, s + 1);
+    return QRect(cell.column * s, cell.row * s, s, s);
 }
 
 std::optional<platform::GridPosition> BoardAccess::CurrentCell() const {

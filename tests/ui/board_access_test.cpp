@@ -97,7 +97,7 @@ TEST_F(BoardAccessTest, TheBoardIsATableWithACellForEachCellNamedByWhatStandsOnI
     EXPECT_EQ(board->child(9 * 19 + 9), j10) << "the same cell every time";
     EXPECT_EQ(j10->tableCellInterface()->rowIndex(), 9);
     EXPECT_EQ(j10->tableCellInterface()->columnIndex(), 9);
-    EXPECT_EQ(j10->rect(), QRect(okno1->Pole.mapToGlobal(QPoint(162, 162)), QSize(19, 19)));
+    EXPECT_EQ(j10->rect(), QRect(okno1->Pole.mapToGlobal(QPoint(162, 162)), QSize(18, 18)));
     EXPECT_EQ(board->childAt(j10->rect().center().x(), j10->rect().center().y()), j10);
     EXPECT_EQ(j10->text(QAccessible::Name), QStringLiteral("J10, prázdné"));
 
