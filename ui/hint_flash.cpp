@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/board_drawing.h"
+#include "ui/board_layers.h"
 
 namespace zeltrin {
 
@@ -17,8 +18,8 @@ void HintFlash::Start(BoardCell cell, Side side) {
     if (shown == nullptr) {
         return;
     }
-    picture_ = std::make_shared<platform::Bitmap>(*shown);
-    platform::Canvas canvas(*picture_);
+    platform::Bitmap board(*shown);
+    platform::Canvas canvas(board);
     bool changed = false;
     // A mark with a margin too large for its cell reaches into its neighbours: the area is
     // whatever the drawing changed.
@@ -32,17 +33,28 @@ void HintFlash::Start(BoardCell cell, Side side) {
     });
     BoardDrawing(canvas, settings_).Oznac(cell.column, cell.row, side);
     if (!changed) {
-        picture_.reset();
         return;
     }
+    // Only the pixels the stone changed go over the board; the others let through whatever
+    // shows there, a mark on a neighbouring stone included.
+    auto picture = std::make_shared<platform::Bitmap>(
+        area_.right - area_.left, area_.bottom - area_.top, platform::Image::kTransparent);
+    for (int y = area_.top; y < area_.bottom; ++y) {
+        for (int x = area_.left; x < area_.right; ++x) {
+            if (board.Pixel(x, y) != shown->Pixel(x, y)) {
+                picture->SetPixel(x - area_.left, y - area_.top, board.Pixel(x, y));
+            }
+        }
+    }
+    picture_ = std::move(picture);
     phase_ = 1;
-    board_.ShowOverlay(picture_, area_);
+    Show();
     timer_.SetEnabled(true);
 }
 
 void HintFlash::Stop() {
     timer_.SetEnabled(false);
-    board_.ClearOverlay();
+    board_.ClearLayer(kHintLayer);
     picture_.reset();
     phase_ = 0;
 }
@@ -52,10 +64,14 @@ void HintFlash::Tick() {
     if (phase_ > kPhases) {
         Stop();
     } else if (phase_ % 2 == 1) {
-        board_.ShowOverlay(picture_, area_);
+        Show();
     } else {
-        board_.ClearOverlay();
+        board_.ClearLayer(kHintLayer);
     }
+}
+
+void HintFlash::Show() {
+    board_.ShowLayer(kHintLayer, picture_, {area_.left, area_.top});
 }
 
 }  // namespace zeltrin

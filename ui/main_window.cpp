@@ -10,6 +10,7 @@
 #include "platform/in_out_error.h"
 #include "platform/widgets/clipboard.h"
 #include "settings/settings_file.h"
+#include "ui/board_words.h"
 #include "ui/game_file.h"
 #include "ui/game_file_messages.h"
 #include "ui/move_lines.h"
@@ -42,8 +43,14 @@ constexpr const char* kHelpTitle = "Nápověda";
 constexpr const char* kHelpText =
     "Klepnutí na pole kterýmkoli tlačítkem myši: tah (proti počítači odpoví počítač).\n"
     "\n"
+    "Šipky: kurzor na ploše (první ukáže poslední tah nebo střed), Home, End, PageUp, PageDown:\n"
+    "na kraj řádku nebo sloupce; mezerník nebo Enter: tah na pole kurzoru.\n"
+    "\n"
     "Ctrl+Z nebo Backspace: vrátit tah (proti počítači celé kolo, tah počítače i váš).\n"
+    "Ctrl+Y nebo Ctrl+Shift+Z: znovu vrácený tah (proti počítači i s jeho odpovědí).\n"
+    "Ctrl+Home, Ctrl+End: na začátek hry, na konec hry.\n"
     "Ctrl+H: nápověda tahu; pole, které by zvolil počítač, třikrát blikne.\n"
+    "Ctrl+M: označit poslední tah.\n"
     "Ctrl+S: uložit hru do souboru SGF.\n"
     "Ctrl+O: otevřít uloženou hru (také „Vazuzive HRA.sgf“ při spuštění).\n"
     "Ctrl+C: kopírovat tahy, vybrané řádky, jinak celý seznam.\n"
@@ -76,7 +83,6 @@ TOkno1::TOkno1(platform::Application& application, platform::DriveMapping drives
       Byl2(Client()),
       Byl3(Client()),
       drives_(std::move(drives)),
-      preferences_(LoadPreferences(drives_)),
       engine_(*this),
       control_(engine_),
       computer_(
@@ -84,7 +90,10 @@ TOkno1::TOkno1(platform::Application& application, platform::DriveMapping drives
           [this](BoardCell cell) {
               App().Guard([&] { control_.PlayComputersMove(settings_.GameMode, computer_, cell); });
           }),
-      hint_(Pole, settings_) {
+      hint_(Pole, settings_),
+      history_(engine_),
+      extras_(Pole, settings_, engine_),
+      preferences_(drives_) {
     setWindowTitle(QStringLiteral("Zeltrin"));
     const Settings defaults;
     SetOuterPosition(defaults.MainWindowLeft, defaults.MainWindowTop);
@@ -118,6 +127,14 @@ TOkno1::TOkno1(platform::Application& application, platform::DriveMapping drives
     SetOnActivate([this] { FormActivate(); });
     AddPlayersCommands();
     ApplyOpponent();
+
+    // The keyboard on the board: the arrows of the buttons and of the window itself are the
+    // board's, and a cell played with the keys is a press of the mouse there.
+    extras_.TakeArrowsFrom({&NovaHra, &Nastav, &Konec, this}, Tahy);
+    extras_.SetOnPress([this](int x, int y) { PoleMouseDown(x, y); });
+    extras_.SetMarkLastMove(preferences_.Get().markLastMove);
+    Tahy.setAccessibleName(
+        QString::fromUtf8(kMoveListName.data(), static_cast<qsizetype>(kMoveListName.size())));
 }
 
 TOkno1::~TOkno1() = default;
@@ -135,15 +152,31 @@ void TOkno1::AddPlayersCommands() {
     QAction* takeBack = command(
         "Vrátit tah", Keys{QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::Key_Backspace)},
         &TOkno1::TakeBack);
+    QAction* replay = command(
+        "Znovu",
+        Keys{QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+        &TOkno1::Replay);
+    QAction* toStart =
+        command("Na začátek", Keys{QKeySequence(Qt::CTRL | Qt::Key_Home)}, &TOkno1::TakeBackAll);
+    QAction* toEnd =
+        command("Na konec", Keys{QKeySequence(Qt::CTRL | Qt::Key_End)}, &TOkno1::ReplayAll);
     QAction* hint =
         command("Nápověda tahu", Keys{QKeySequence(Qt::CTRL | Qt::Key_H)}, &TOkno1::ShowHint);
+    markCommand_ = command("Označit poslední tah", Keys{QKeySequence(Qt::CTRL | Qt::Key_M)},
+                           &TOkno1::ToggleLastMoveMark);
+    markCommand_->setCheckable(true);
+    markCommand_->setChecked(preferences_.Get().markLastMove);
     QAction* save = command("Uložit hru…", Keys{QKeySequence(Qt::CTRL | Qt::Key_S)},
                             static_cast<void (TOkno1::*)()>(&TOkno1::SaveGame));
     QAction* open = command("Otevřít hru…", Keys{QKeySequence(Qt::CTRL | Qt::Key_O)},
                             static_cast<void (TOkno1::*)()>(&TOkno1::OpenGame));
     QAction* help = command("Nápověda", Keys{QKeySequence(Qt::Key_F1)}, &TOkno1::ShowHelp);
-    Tahy.SetMenuCommands(
-        {{copy, selectAll}, {takeBack, hint}, {save, open}, {AddOpponentMenu()}, {help}});
+    Tahy.SetMenuCommands({{copy, selectAll},
+                          {takeBack, replay, toStart, toEnd},
+                          {hint, markCommand_},
+                          {save, open},
+                          {AddOpponentMenu()},
+                          {help}});
 }
 
 QAction* TOkno1::AddOpponentMenu() {
@@ -152,7 +185,7 @@ QAction* TOkno1::AddOpponentMenu() {
     for (int level = 0; level < static_cast<int>(std::size(kOpponentNames)); ++level) {
         QAction* choice = menu->addAction(QString::fromUtf8(kOpponentNames[level]));
         choice->setCheckable(true);
-        choice->setChecked(level == preferences_.opponentLevel);
+        choice->setChecked(level == preferences_.Get().opponentLevel);
         opponentChoices_->addAction(choice);
         connect(choice, &QAction::triggered, this,
                 [this, level] { App().Guard([&] { ChooseOpponent(level); }); });
@@ -327,7 +360,40 @@ void TOkno1::closeEvent(QCloseEvent* event) {
 
 void TOkno1::TakeBack() {
     hint_.Stop();
-    control_.TakeBack(settings_.GameMode);
+    history_.TakeBack(control_, settings_.GameMode);
+}
+
+void TOkno1::Replay() {
+    hint_.Stop();
+    history_.Replay(settings_.GameMode);
+    AskForAnswerStillOwed();
+}
+
+void TOkno1::TakeBackAll() {
+    hint_.Stop();
+    history_.TakeBackAll(control_, settings_.GameMode);
+}
+
+void TOkno1::ReplayAll() {
+    hint_.Stop();
+    history_.ReplayAll(settings_.GameMode);
+    AskForAnswerStillOwed();
+}
+
+void TOkno1::AskForAnswerStillOwed() {
+    // A searching opponent's answer can be taken back before it came: the person's move then
+    // comes back alone, and the computer is asked again.
+    if (settings_.GameMode == GameKind::kAgainstComputer &&
+        control_.ComputerToMove(settings_.GameMode) && !computer_.ThinkingOfMove()) {
+        control_.HandOverToComputer(settings_.GameMode, Computer());
+    }
+}
+
+void TOkno1::ToggleLastMoveMark() {
+    const bool shown = markCommand_->isChecked();
+    extras_.SetMarkLastMove(shown);
+    preferences_.Change([shown](Preferences& preferences) { preferences.markLastMove = shown; },
+                        this, App().GetDialogs());
 }
 
 void TOkno1::ShowHint() {
@@ -347,16 +413,16 @@ void TOkno1::ShowHint() {
 void TOkno1::ChooseOpponent(int level) {
     level = Preferences::kOpponentLevelRange.Clamp(level);
     opponentChoices_->actions()[level]->setChecked(true);
-    if (level == preferences_.opponentLevel) {
+    if (level == preferences_.Get().opponentLevel) {
         return;
     }
     const bool answerOwed = computer_.ThinkingOfMove();
-    preferences_.opponentLevel = level;
+    preferences_.Change([level](Preferences& preferences) { preferences.opponentLevel = level; },
+                        this, App().GetDialogs());
     ApplyOpponent();
     if (answerOwed) {
         control_.HandOverToComputer(settings_.GameMode, Computer());
     }
-    SaveOpponentChoice();
 }
 
 void TOkno1::ReplaceSearchingOpponent(Opponent& opponent) {
@@ -374,7 +440,7 @@ ComputerPlayer& TOkno1::Computer() {
 
 void TOkno1::ApplyOpponent() {
     computer_.Stop();
-    const int level = preferences_.opponentLevel;
+    const int level = preferences_.Get().opponentLevel;
     if (level == 0) {
         computer_.SetOpponent(nullptr);
     } else if (searchingReplacement_ != nullptr) {
@@ -382,19 +448,6 @@ void TOkno1::ApplyOpponent() {
     } else {
         searching_.SetLevel(static_cast<SearchLevel>(kSearchLevelRange.Clamp(level)));
         computer_.SetOpponent(&searching_);
-    }
-}
-
-void TOkno1::SaveOpponentChoice() {
-    try {
-        SavePreferences(preferences_, drives_);
-    } catch (const platform::InOutError& error) {
-        // The choice holds for this run all the same; saying so once is enough.
-        if (!std::exchange(preferencesFailureShown_, true)) {
-            const std::string message =
-                PreferencesSaveMessage(WritingProblem(drives_.Resolve(kPreferencesName), error));
-            App().GetDialogs().ShowError(this, App().Title(), QString::fromStdString(message));
-        }
     }
 }
 
@@ -449,6 +502,8 @@ void TOkno1::GameStarted() {
     computer_.PositionChanged();
     Tahy.Clear();
     listedResult_ = GameResult::kOpen;
+    history_.Forget();
+    extras_.GameStarted();
 }
 
 void TOkno1::MovePlayed(Side side, BoardCell cell) {
@@ -456,6 +511,7 @@ void TOkno1::MovePlayed(Side side, BoardCell cell) {
     drawing_->Oznac(cell.column, cell.row, side);
     const std::string_view line = MoveLine(side, cell).Text();
     Tahy.Append(QLatin1String(line.data(), static_cast<qsizetype>(line.size())));
+    extras_.MovePlayed(side, cell);
 }
 
 void TOkno1::GameDecided(GameResult result) {
@@ -465,9 +521,10 @@ void TOkno1::GameDecided(GameResult result) {
     if (IsWin(result)) {
         Blikac.SetEnabled(true);
     }
+    extras_.GameDecided(result);
 }
 
-void TOkno1::MoveTakenBack(Side, BoardCell cell) {
+void TOkno1::MoveTakenBack(Side side, BoardCell cell) {
     computer_.PositionChanged();
     if (IsWin(listedResult_)) {
         Blikac.SetEnabled(false);
@@ -478,6 +535,7 @@ void TOkno1::MoveTakenBack(Side, BoardCell cell) {
     // The move's line, and the result line after it.
     Tahy.RemoveLastLines(listedResult_ == GameResult::kOpen ? 1 : 2);
     listedResult_ = GameResult::kOpen;
+    extras_.MoveTakenBack(side, cell);
 }
 
 }  // namespace zeltrin

@@ -34,7 +34,7 @@ std::string_view Cause(FileProblem problem) {
 }  // namespace
 
 std::string PreferencesSaveMessage(FileProblem problem) {
-    return "Volbu soupeře se nepodařilo uložit: " + std::string(Cause(problem)) +
+    return "Volbu se nepodařilo uložit: " + std::string(Cause(problem)) +
            ". Platí jen do ukončení programu.";
 }
 

@@ -1,5 +1,7 @@
 #include "ui/settings_window.h"
 
+#include <utility>
+
 namespace zeltrin {
 
 namespace {
@@ -119,6 +121,20 @@ TOkno2::TOkno2(TOkno1& mainWindow)
                                  &Pci,   &ZTahy,  &NaC,        &AktAdr,     &Nika};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) {
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    }
+
+    // What screen readers call the controls without a caption: by their hints, or by what their
+    // group holds. The captioned ones go by their captions.
+    const std::pair<QWidget*, const char*> accessibleNames[] = {
+        {&ObtiznostT, "Útočnost"},    {&ObtiznostS, "Útočnost"}, {&Krize, "Ukázka křížku"},
+        {&VelKr, "Velikost křížku"},  {&XXX, "Barva křížku"},    {&Koloa, "Ukázka kolečka"},
+        {&VelKo, "Velikost kolečka"}, {&OOO, "Barva kolečka"},   {&Policko, "Ukázka políčka"},
+        {&VelPo, "Velikost políčka"}, {&PolPo, "Barva pozadí"},  {&PolCa, "Barva čáry"},
+        {&Poli, "Počet políček"},     {&PozadU, "Barva pozadí"}, {&Texty, "Barva textu"},
+        {&Ukazka, "Ukázka textu"},
+    };
+    for (const auto& [control, name] : accessibleNames) {
+        control->setAccessibleName(QString::fromUtf8(name));
     }
 
     OK.SetOnClick([this] { OKClick(); });

@@ -27,35 +27,57 @@ Canvas& Image::GetCanvas() {
     return *canvas_;
 }
 
-void Image::ShowOverlay(std::shared_ptr<const Bitmap> overlay, const PixelRect& area) {
-    ClearOverlay();
-    if (!overlay || !bitmap_ || overlay->Width() != bitmap_->Width() ||
-        overlay->Height() != bitmap_->Height()) {
-        return;
-    }
-    overlay_ = std::move(overlay);
-    overlayView_ = QImage(reinterpret_cast<const uchar*>(overlay_->Data()), overlay_->Width(),
-                          overlay_->Height(), overlay_->BytesPerLine(), QImage::Format_RGB32);
-    overlayArea_ = QRect(QPoint(area.left, area.top), QPoint(area.right - 1, area.bottom - 1))
-                       .intersected(view_.rect());
-    update(overlayArea_);
+Image::Layer* Image::LayerAt(int layer) {
+    return layer >= 0 && layer < kLayers ? &layers_[static_cast<std::size_t>(layer)] : nullptr;
 }
 
-void Image::ClearOverlay() {
-    if (!overlay_) {
+void Image::ShowLayer(int layer, std::shared_ptr<const Bitmap> picture, Point at) {
+    Layer* shown = LayerAt(layer);
+    if (shown == nullptr) {
         return;
     }
-    update(overlayArea_);
-    overlayView_ = QImage();
-    overlay_.reset();
-    overlayArea_ = QRect();
+    ClearLayer(layer);
+    if (!picture || !bitmap_) {
+        return;
+    }
+    shown->area = QRect(at.x, at.y, picture->Width(), picture->Height()).intersected(view_.rect());
+    if (shown->area.isEmpty()) {
+        shown->area = QRect();
+        return;
+    }
+    shown->picture = std::move(picture);
+    shown->view =
+        QImage(reinterpret_cast<const uchar*>(shown->picture->Data()), shown->picture->Width(),
+               shown->picture->Height(), shown->picture->BytesPerLine(), QImage::Format_ARGB32);
+    shown->origin = QPoint(at.x, at.y);
+    update(shown->area);
+}
+
+void Image::ClearLayer(int layer) {
+    Layer* shown = LayerAt(layer);
+    if (shown == nullptr || !shown->picture) {
+        return;
+    }
+    update(shown->area);
+    *shown = Layer{};
+}
+
+bool Image::HasLayer(int layer) const {
+    return layer >= 0 && layer < kLayers && layers_[static_cast<std::size_t>(layer)].picture;
 }
 
 std::uint32_t Image::ShownPixel(int x, int y) const {
-    if (overlay_ && overlayArea_.contains(x, y)) {
-        return overlay_->Pixel(x, y);
+    std::uint32_t pixel = bitmap_ ? bitmap_->Pixel(x, y) : Bitmap::kWhite;
+    for (const Layer& layer : layers_) {
+        if (layer.picture && layer.area.contains(x, y)) {
+            const std::uint32_t over =
+                layer.picture->Pixel(x - layer.origin.x(), y - layer.origin.y());
+            if ((over >> 24) != 0) {
+                pixel = over;
+            }
+        }
     }
-    return bitmap_ ? bitmap_->Pixel(x, y) : Bitmap::kWhite;
+    return pixel;
 }
 
 void Image::paintEvent(QPaintEvent* event) {
@@ -70,9 +92,11 @@ void Image::paintEvent(QPaintEvent* event) {
         if (!shown.isEmpty()) {
             painter.drawImage(shown, view_, shown);
         }
-        const QRect overlaid = part.intersected(overlayArea_);
-        if (overlay_ && !overlaid.isEmpty()) {
-            painter.drawImage(overlaid, overlayView_, overlaid);
+        for (const Layer& layer : layers_) {
+            const QRect overlaid = part.intersected(layer.area);
+            if (layer.picture && !overlaid.isEmpty()) {
+                painter.drawImage(overlaid, layer.view, overlaid.translated(-layer.origin));
+            }
         }
     }
 }

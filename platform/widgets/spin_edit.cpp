@@ -39,6 +39,9 @@ QLineEdit& SpinEdit::Edit() {
         edit_ = std::make_unique<QLineEdit>(pendingText_, this);
         edit_->installEventFilter(this);
         edit_->lower();  // under the arrows
+        // The field has the keyboard for the spin edit, and screen readers name it as they
+        // would the spin edit.
+        edit_->setAccessibleName(accessibleName());
         LayOutParts();
         if (isVisible()) {
             edit_->show();

@@ -8,8 +8,11 @@
 // are the searcher's for the position.
 // LEFT and TOP are the screen position of the board's top-left pixel; a CELL is a column letter
 // and a row number, such as J10, "new" for a new game (the computer's random numbers go on
-// from the game before, as in the program) or "back" for a take back. Prints the moves it expects;
-// exits with 1 and the first differing pixels when the screenshot shows something else.
+// from the game before, as in the program), "back" for a take back, "forward" for a turn played
+// again, "start" and "end" for the game's two ends. What the game draws over the board is
+// expected with "mark" (the last move's mark) and "cursor:J10" (the keyboard cursor on J10).
+// Prints the moves it expects; exits with 1 and the first differing pixels when the screenshot
+// shows something else.
 
 #include <QImage>
 #include <cstdio>
@@ -20,11 +23,13 @@
 
 #include "engine/game_control.h"
 #include "engine/game_engine.h"
+#include "engine/move_history.h"
 #include "engine/searcher.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "settings/settings.h"
 #include "ui/board_drawing.h"
+#include "ui/board_marks.h"
 #include "ui/move_lines.h"
 
 namespace {
@@ -117,24 +122,50 @@ int main(int argc, char* argv[]) {
     DrawingListener listener(drawing);
     zeltrin::GameEngine engine(listener);
     zeltrin::GameControl control(engine);
+    zeltrin::MoveHistory history(engine);
     engine.ResetTables(settings.BoardSize);
     drawing.DrawEmptyBoard();
+    bool markShown = false;
+    std::vector<zeltrin::BoardCell> cursors;
     for (int i = 7; i < argc; ++i) {
-        if (std::string_view(argv[i]) == "new") {
+        const std::string_view word = argv[i];
+        if (word == "new") {
             engine.ResetTables(settings.BoardSize);
+            history.Forget();
             drawing.DrawEmptyBoard();
             continue;
         }
-        if (std::string_view(argv[i]) == "back") {
-            control.TakeBack(kind);
+        if (word == "back" || word == "start") {
+            word == "back" ? history.TakeBack(control, kind) : history.TakeBackAll(control, kind);
+            continue;
+        }
+        if (word == "forward" || word == "end") {
+            word == "forward" ? history.Replay(kind) : history.ReplayAll(kind);
+            continue;
+        }
+        if (word == "mark") {
+            markShown = true;
             continue;
         }
         int column = 0;
         int row = 0;
+        if (word.starts_with("cursor:") && ParseCell(argv[i] + 7, column, row)) {
+            cursors.push_back({column, row});
+            continue;
+        }
         if (!ParseCell(argv[i], column, row) || !control.Press(kind, computer, column, row)) {
             std::fprintf(stderr, "cannot play %s\n", argv[i]);
             return 2;
         }
+    }
+
+    // What the game lays over the board, as its board image shows it.
+    if (markShown && !engine.Moves().empty()) {
+        const zeltrin::BoardCell last = engine.Moves().back();
+        LayOver(bitmap, LastMoveOverlay(settings, last, engine.Cells(last.column, last.row)));
+    }
+    for (const zeltrin::BoardCell cursor : cursors) {
+        LayOver(bitmap, CursorOverlay(settings, cursor));
     }
 
     const int extent = settings.BoardSize * settings.CellSize + 1;

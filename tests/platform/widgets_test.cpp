@@ -452,27 +452,67 @@ TEST(FormCommandTest, KeysRunTheWindowsCommandsUnderTheErrorReport) {
     EXPECT_EQ(dialogs.boxes, (std::vector<Box>{{Box::kError, "Zeltrin", "Nelze."}}));
 }
 
-TEST_F(ImageTest, OverlayShowsOverTheBitmapWithoutChangingIt) {
+TEST_F(ImageTest, LayersShowOverTheBitmapInTheirOrderWithoutChangingIt) {
     Canvas& canvas = image.GetCanvas();
     canvas.SetBrushColor(Color(0x0000FFu));
     canvas.Rectangle(0, 0, 40, 30);
     form.Show();
     QApplication::processEvents();
     const Bitmap before = *image.GetBitmap();
-    auto overlay = std::make_shared<Bitmap>(40, 30, 0xFF00FF00u);
+    constexpr std::uint32_t kGreen = 0xFF00FF00u;
+    constexpr std::uint32_t kBlue = 0xFF0000FFu;
+    // A green 4 x 2 block, and a blue frame of 3 x 3 with a transparent middle.
+    auto block = std::make_shared<Bitmap>(4, 2, kGreen);
+    auto frame = std::make_shared<Bitmap>(3, 3, kBlue);
+    frame->SetPixel(1, 1, Image::kTransparent);
 
     PaintRecorder recorder(image);
-    image.ShowOverlay(overlay, PixelRect{5, 6, 9, 8});
+    image.ShowLayer(0, block, Point{5, 6});
     QTRY_VERIFY(!recorder.painted.isEmpty());
-    EXPECT_EQ(recorder.painted, QRegion(5, 6, 4, 2));
-    EXPECT_EQ(image.ShownPixel(5, 6), 0xFF00FF00u);
-    EXPECT_EQ(image.ShownPixel(9, 6), before.Pixel(9, 6)) << "only within the area";
-    EXPECT_EQ(image.grab().toImage().pixel(8, 7), 0xFF00FF00u) << "on the screen too";
-    EXPECT_EQ(*image.GetBitmap(), before);
+    EXPECT_EQ(recorder.painted, QRegion(5, 6, 4, 2)) << "only what the layer covers";
+    recorder.painted = QRegion();
+    image.ShowLayer(2, frame, Point{7, 6});
+    QTRY_VERIFY(!recorder.painted.isEmpty());
+    EXPECT_EQ(recorder.painted, QRegion(7, 6, 3, 3));
 
-    image.ClearOverlay();
-    EXPECT_FALSE(image.HasOverlay());
+    const struct {
+        int x;
+        int y;
+        std::uint32_t shown;
+    } cases[] = {
+        {5, 6, kGreen},              // the block alone
+        {7, 6, kBlue},               // the frame over the block
+        {8, 7, kGreen},              // the block through the frame's middle
+        {8, 8, kBlue},               // the frame alone
+        {9, 9, before.Pixel(9, 9)},  // past both
+        {4, 6, before.Pixel(4, 6)},  // left of both
+    };
+    const QImage screen = image.grab().toImage();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.x << ", " << c.y);
+        EXPECT_EQ(image.ShownPixel(c.x, c.y), c.shown);
+        EXPECT_EQ(screen.pixel(c.x, c.y), c.shown) << "on the screen too";
+    }
+    EXPECT_EQ(*image.GetBitmap(), before);
+    EXPECT_TRUE(image.HasLayer(0));
+    EXPECT_FALSE(image.HasLayer(1));
+
+    // Moving a layer repaints where it was and where it goes.
+    recorder.painted = QRegion();
+    image.ShowLayer(2, frame, Point{20, 20});
+    QTRY_VERIFY(!recorder.painted.isEmpty());
+    EXPECT_EQ(recorder.painted, QRegion(7, 6, 3, 3).united(QRegion(20, 20, 3, 3)));
+    // A picture past the bitmap's edge shows only its part on the bitmap.
+    image.ShowLayer(1, frame, Point{39, 29});
+    EXPECT_EQ(image.ShownPixel(39, 29), kBlue);
+
+    image.ClearLayer(0);
+    image.ClearLayer(1);
+    image.ClearLayer(2);
+    image.ClearLayer(7);  // no such layer: nothing happens
+    EXPECT_FALSE(image.HasLayer(0));
     EXPECT_EQ(image.ShownPixel(5, 6), before.Pixel(5, 6));
+    EXPECT_EQ(image.ShownPixel(39, 29), before.Pixel(39, 29));
     EXPECT_EQ(image.grab().toImage().pixel(8, 7), before.Pixel(8, 7));
 }
 

@@ -171,8 +171,7 @@ TEST_F(OpponentTest, AFailedWriteIsToldOnceAndTheChoiceHoldsForTheRun) {
     ASSERT_EQ(dialogs.boxes.size(), 2u);
     EXPECT_EQ(dialogs.boxes.back().kind, Box::kError);
     EXPECT_EQ(dialogs.boxes.back().title, QStringLiteral("Zeltrin"));
-    EXPECT_TRUE(
-        dialogs.boxes.back().text.startsWith(QStringLiteral("Volbu soupeře se nepodařilo uložit")))
+    EXPECT_TRUE(dialogs.boxes.back().text.startsWith(QStringLiteral("Volbu se nepodařilo uložit")))
         << dialogs.boxes.back().text.toStdString();
     EXPECT_FALSE(dialogs.boxes.back().text.contains(QRegularExpression(QStringLiteral("[0-9]"))));
 

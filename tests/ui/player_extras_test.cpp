@@ -10,6 +10,7 @@
 #include "platform/bitmap.h"
 #include "program_fixture.h"
 #include "test_support/temp_folder.h"
+#include "ui/board_layers.h"
 
 namespace zeltrin {
 namespace {
@@ -112,7 +113,7 @@ TEST_F(PlayerExtrasTest, HintEndsAtTheNextMoveAndIsNotGivenWhenTheComputerPlaysA
     ASSERT_TRUE(okno1->Hint().Running());
     ClickCell(1, 1);
     EXPECT_FALSE(okno1->Hint().Running());
-    EXPECT_FALSE(okno1->Pole.HasOverlay());
+    EXPECT_FALSE(okno1->Pole.HasLayer(kHintLayer));
     EXPECT_EQ(BoardPixel(2, 2), kCrossPixel) << "the move shows";
 
     okno1->GetSettings().GameMode = GameKind::kComputerAlone;
@@ -269,7 +270,12 @@ TEST_F(PlayerExtrasTest, MoveListMenuHoldsEveryCommandWithItsKeysAndF1Helps) {
                          QStringLiteral("Vybrat vše Ctrl+A"),
                          QStringLiteral("-"),
                          QStringLiteral("Vrátit tah Ctrl+Z"),
+                         QStringLiteral("Znovu Ctrl+Y"),
+                         QStringLiteral("Na začátek Ctrl+Home"),
+                         QStringLiteral("Na konec Ctrl+End"),
+                         QStringLiteral("-"),
                          QStringLiteral("Nápověda tahu Ctrl+H"),
+                         QStringLiteral("Označit poslední tah Ctrl+M"),
                          QStringLiteral("-"),
                          QStringLiteral("Uložit hru… Ctrl+S"),
                          QStringLiteral("Otevřít hru… Ctrl+O"),

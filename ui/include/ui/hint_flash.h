@@ -31,11 +31,12 @@ class HintFlash {
 
   private:
     void Tick();
+    void Show();
 
     platform::Image& board_;
     const Settings& settings_;
     platform::Timer timer_;
-    std::shared_ptr<platform::Bitmap> picture_;
+    std::shared_ptr<const platform::Bitmap> picture_;
     platform::PixelRect area_;
     int phase_ = 0;
 };

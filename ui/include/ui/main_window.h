@@ -10,6 +10,7 @@
 
 #include "engine/game_control.h"
 #include "engine/game_engine.h"
+#include "engine/move_history.h"
 #include "platform/drive_mapping.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/form.h"
@@ -17,11 +18,12 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/memo.h"
 #include "platform/widgets/timer.h"
-#include "settings/preferences.h"
 #include "settings/settings.h"
 #include "ui/board_drawing.h"
+#include "ui/board_extras.h"
 #include "ui/hint_flash.h"
 #include "ui/opponent_player.h"
+#include "ui/player_preferences.h"
 #include "ui/searching_opponent.h"
 
 class QActionGroup;
@@ -56,9 +58,10 @@ class SettingsWindow {
 // engine and draws the stones, lists the moves and the result, and blinks a won five.
 //
 // Beyond that, the player's extras, as keys of the window and in the move list's context menu:
-// taking moves back, a hint, saving and opening games, copying the moves, a help box, and the
-// choice of the computer opponent ("Soupeř"). A player who never uses them gets the same windows,
-// pixels, files and games as without them.
+// taking moves back and playing them again, a hint, saving and opening games, copying the moves,
+// a mark on the last move, a help box, and the choice of the computer opponent ("Soupeř"); and on
+// the board, playing with the keys and what screen readers learn of it. A player who never uses
+// them gets the same windows, pixels, files and games as without them.
 //
 // The opponent "Základní" is the designed computer, which answers within the press. A searching
 // level thinks on a thread of its own, and the window stays with the player meanwhile: presses
@@ -106,6 +109,15 @@ class TOkno1 final : public platform::Form, private GameListener {
     // game opens again. The hint flashes the computer's choice for the side to move and changes
     // nothing, not even the computer's random numbers.
     void TakeBack();
+    // Playing again what was taken back: the next turn, as it was played (against the computer
+    // its recorded answer, not a new choice); and the two ends, everything taken back or
+    // everything played again. A new move, a new game or an opened game leaves nothing to play
+    // again.
+    void Replay();
+    void TakeBackAll();
+    void ReplayAll();
+    // The last move's mark on or off, as the menu's check mark says; the choice is remembered.
+    void ToggleLastMoveMark();
     void ShowHint();
     void SaveGame();
     void OpenGame();
@@ -120,7 +132,7 @@ class TOkno1 final : public platform::Form, private GameListener {
     // "Pokročilý", "Zkušený", "Mistr". Kept in the player's preferences file when it changes; a
     // move the computer owes is then played by the new one.
     void ChooseOpponent(int level);
-    int OpponentLevel() const { return preferences_.opponentLevel; }
+    int OpponentLevel() const { return preferences_.Get().opponentLevel; }
     // Whether the computer is thinking about its move, the board waiting for it.
     bool ComputerThinking() const { return computer_.ThinkingOfMove(); }
     // Tests put an opponent of their own in place of the searching levels' (one that holds its
@@ -129,6 +141,7 @@ class TOkno1 final : public platform::Form, private GameListener {
     // A game to open once the first activation has greeted the player.
     void OpenAtStart(std::filesystem::path path) { gameToOpen_ = std::move(path); }
     const HintFlash& Hint() const { return hint_; }
+    const BoardExtras& Extras() const { return extras_; }
 
     Settings& GetSettings() { return settings_; }
     const Settings& GetSettings() const { return settings_; }
@@ -178,9 +191,9 @@ class TOkno1 final : public platform::Form, private GameListener {
     ComputerPlayer& Computer();
     // Gives the opponent chosen in the preferences the computer's side.
     void ApplyOpponent();
-    void SaveOpponentChoice();
+    // After moves played again: the computer's answer, if one is owed and none is coming.
+    void AskForAnswerStillOwed();
 
-    Preferences preferences_;
     Settings settings_;
     GameEngine engine_;
     GameControl control_;
@@ -189,14 +202,19 @@ class TOkno1 final : public platform::Form, private GameListener {
     Opponent* searchingReplacement_ = nullptr;
     OpponentPlayer computer_;
     QActionGroup* opponentChoices_ = nullptr;
-    // A preferences file that cannot be written is told once a run.
-    bool preferencesFailureShown_ = false;
     std::optional<BoardDrawing> drawing_;
     HintFlash hint_;
     std::optional<std::filesystem::path> gameToOpen_;
     // The result line the move list ends with, if the last move's decision was listed: a take
     // back removes it with the move, and a won five stops blinking.
     GameResult listedResult_ = GameResult::kOpen;
+
+    // The moves taken back, to be played again; the keys, the mark and the screen readers'
+    // board; the player's preferences, with the menu command they back.
+    MoveHistory history_;
+    BoardExtras extras_;
+    PlayerPreferences preferences_;
+    QAction* markCommand_ = nullptr;
 };
 
 }  // namespace zeltrin

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "platform/drive_mapping.h"
+#include "platform/widgets/dialogs.h"
+#include "settings/preferences.h"
+
+namespace zeltrin {
+
+// The player's preferences for the run: read once, when the window is made (a missing or
+// damaged file gives the defaults, and says nothing), and written only when the player changes
+// one. A file that cannot be written is told once a run, in a Czech box; the choice holds for
+// the run all the same.
+class PlayerPreferences {
+  public:
+    // The mapping must outlive this.
+    explicit PlayerPreferences(const platform::DriveMapping& drives);
+
+    const Preferences& Get() const { return preferences_; }
+
+    // Applies the change and, if it changed anything, writes the file.
+    void Change(const std::function<void(Preferences&)>& change, QWidget* owner,
+                platform::Dialogs& dialogs);
+
+  private:
+    const platform::DriveMapping& drives_;
+    Preferences preferences_;
+    bool failureTold_ = false;
+};
+
+}  // namespace zeltrin
