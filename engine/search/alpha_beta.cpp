@@ -132,6 +132,27 @@ AlphaBeta::Result AlphaBeta::Run(const Settings& settings) {
     return result;
 }
 
+int AlphaBeta::AvoidThreatWins(int preferred, int tries, const ThreatSearch::Limits& limits) {
+    std::vector<int> choices{preferred};
+    for (const Move& move : rootMoves_) {
+        if (static_cast<int>(choices.size()) < tries && move.cell != preferred) {
+            choices.push_back(move.cell);
+        }
+    }
+    for (const int cell : choices) {
+        board_.Play(cell);
+        const bool loses = threats_.FindWin(limits, nullptr);
+        board_.Undo();
+        if (budget_.Over()) {
+            break;
+        }
+        if (!loses) {
+            return cell;
+        }
+    }
+    return preferred;
+}
+
 int AlphaBeta::Search(int depth, int alpha, int beta, int ply) {
     if (!budget_.Visit()) {
         return 0;

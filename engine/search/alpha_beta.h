@@ -44,6 +44,12 @@ class AlphaBeta {
     // Searches the board's position; the move is kNoCell only when no empty cell is left.
     Result Run(const Settings& settings);
 
+    // After Run: the first of `preferred` and the next best root moves, `tries` in all, after
+    // which the opponent has no win by threats within the limits; `preferred` when each of them
+    // allows one. A win by threes lies beyond the horizon of most searches, and one the
+    // opponent finds is one the search would only see when it is too late.
+    int AvoidThreatWins(int preferred, int tries, const ThreatSearch::Limits& limits);
+
     // How good the position is for the side to move, without looking ahead.
     int Evaluate() const;
 

@@ -48,7 +48,6 @@ int CellSet::First() const {
 
 void SearchBoard::Reset(int boardSize, FiveRule rule) {
     size_ = kBoardSizeRange.Clamp(boardSize);
-    rule_ = rule;
     table_ = &LinePatternTable::For(rule);
     cellThreats_ = CellThreats().data();
     keyReach_ = rule == FiveRule::kExactlyFive ? kLineReach : kLineReach - 1;

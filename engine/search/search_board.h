@@ -87,21 +87,16 @@ class SearchBoard {
     void Undo();
 
     int Size() const { return size_; }
-    FiveRule Rule() const { return rule_; }
     Side SideToMove() const { return sideToMove_; }
     int StoneCount() const { return stoneCount_; }
     bool Full() const { return stoneCount_ == size_ * size_; }
     bool IsEmpty(int cell) const { return cells_[cell] == kNoSide; }
     bool OnBoard(int cell) const { return cell >= 0 && cell < kCellCount && cells_[cell] != kWall; }
     Side At(int cell) const { return cells_[cell]; }
-    int LastMove() const { return stoneCount_ > 0 ? moves_[stoneCount_ - 1] : kNoCell; }
     std::uint64_t Hash() const { return hash_; }
 
     const CellSet& Threats(Side side, ThreatSet set) const { return sets_[side - 1][set]; }
     const CellThreat& ThreatAt(Side side, int cell) const { return lines_[cell].threats[side - 1]; }
-    LinePattern PatternAt(Side side, int cell, int direction) const {
-        return static_cast<LinePattern>(lines_[cell].patterns[side - 1][direction]);
-    }
     // The sum of the threat scores of every empty cell for the side: how much it can build.
     std::int32_t Potential(Side side) const { return potential_[side - 1]; }
     // Stones within two cells (a 5 x 5 square around the cell).
@@ -120,7 +115,6 @@ class SearchBoard {
     void SetThreat(int sideIndex, int cell, CellThreat threat);
 
     int size_ = 0;
-    FiveRule rule_ = FiveRule::kFiveOrMore;
     const LinePatternTable* table_ = nullptr;
     const CellThreat* cellThreats_ = nullptr;
     // How far along a line the keys read: under five or more a stone five away never changes

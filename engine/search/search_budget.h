@@ -41,10 +41,16 @@ class SearchBudget {
         return !Over();
     }
 
-    // The node limit was reached: the search stops where it is, at the same node every time.
-    bool Exhausted() const { return exhausted_; }
+    // Allows `more` nodes from here on, also past the limit set at the start.
+    void Allow(std::uint64_t more) {
+        nodeLimit_ = nodes_ + more;
+        exhausted_ = false;
+    }
+
     // The stop flag or the time cap ended the search: its result means nothing.
     bool Interrupted() const { return interrupted_; }
+    // Interrupted, or the node limit reached: the search stops where it is, which for the
+    // limit is the same node every time.
     bool Over() const { return exhausted_ || interrupted_; }
     std::uint64_t Nodes() const { return nodes_; }
 

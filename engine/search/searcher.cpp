@@ -20,23 +20,33 @@ struct LevelPlan {
     ThreatSearch::Limits rootFours;   // a win by fours for the side to move
     ThreatSearch::Limits rootThrees;  // a win by fours and threes (maxNodes 0: not looked for)
     AlphaBeta::Settings search;
-    std::uint64_t nodeLimit;  // the whole choice stops here
+    std::uint64_t nodeLimit;  // the search stops here
+    // Then the best moves, as many as `safetyTries`, are checked for a win by threes they would
+    // leave the opponent, within the limits each.
+    int safetyTries;
+    ThreatSearch::Limits opponentThrees;
 };
 
 constexpr std::array<LevelPlan, 3> kLevelPlans{{
     // 1: two plies, every move near the stones at the root, the best six in reply.
-    {{20'000, 40, 0}, {0, 0, 0}, {2, 100'000, 1000, 6, false, {200, 16, 0}}, 100'000},
+    {{20'000, 40, 0}, {0, 0, 0}, {2, 100'000, 1000, 6, false, {200, 16, 0}}, 100'000, 0, {}},
     // 2: four plies, the best ten moves at every node.
-    {{20'000, 40, 0}, {0, 0, 0}, {4, 15'000, 30, 10, false, {200, 16, 0}}, 60'000},
-    // 3: a win by threes first, then as deep as the budget reaches, every threat searched.
-    {{40'000, 40, 0}, {30'000, 16, 3}, {40, 60'000, 40, 8, true, {300, 16, 0}}, 200'000},
+    {{20'000, 40, 0}, {0, 0, 0}, {4, 15'000, 30, 10, false, {200, 16, 0}}, 60'000, 0, {}},
+    // 3: a win by threes first, then as deep as the budget reaches, every threat searched, and
+    // no move that leaves the opponent a win by threes while another does not.
+    {{40'000, 40, 0},
+     {30'000, 16, 3},
+     {40, 60'000, 40, 8, true, {300, 16, 0}},
+     200'000,
+     5,
+     {8'000, 16, 3}},
 }};
 
 // The strongest level needs well under a second on a slow machine; only a machine many times
 // slower than any this game is meant for, or one starved by other programs, gets near this.
 constexpr std::chrono::seconds kTimeCap{10};
 
-// 16 MiB: a few hundred thousand positions per search fit with room to spare.
+// 16 MiB, a million entries: several times what the largest search stores.
 constexpr std::size_t kTranspositionBytes = std::size_t{16} << 20;
 
 }  // namespace
@@ -100,6 +110,12 @@ BoardCell Searcher::Choose(const SearchPosition& position, SearchLevel level,
         move = result.move;
         stats_.depth = result.depth;
         stats_.forcedWin = result.score > search::kWinFound;
+        if (plan.safetyTries > 0 && move != search::kNoCell && !stats_.forcedWin &&
+            result.score > -search::kWinFound && !tables.budget.Interrupted()) {
+            tables.budget.Allow(static_cast<std::uint64_t>(plan.safetyTries) *
+                                static_cast<std::uint64_t>(plan.opponentThrees.maxNodes));
+            move = tables.alphaBeta.AvoidThreatWins(move, plan.safetyTries, plan.opponentThrees);
+        }
     }
 
     if (move == search::kNoCell || !board.OnBoard(move) || !board.IsEmpty(move)) {

@@ -25,7 +25,10 @@ namespace zeltrin {
 //   - its threats: which cells make a five, a four, an unstoppable four or an open three for a
 //     side, kept as sets, so "can the opponent win next move?" is a look, not a scan;
 //   - its score: what a stone there builds; the sum over the empty cells is what a side can
-//     still build, and the evaluation is the mover's sum against the opponent's.
+//     still build, and the evaluation is the mover's sum against the opponent's (plus a bonus
+//     when the mover has two threats in one stone and the opponent no four to fight back).
+// The draw when nobody can make five any more is not looked for: such a position is played on
+// like any other, every cell then being worth nothing.
 //
 // The moves that matter: a five wins; else the opponent's five must be blocked (and costs no
 // depth); else a flex four wins; else, facing the opponent's open three, only the cells that
@@ -34,9 +37,10 @@ namespace zeltrin {
 //
 // A win by threats: by fours alone (VCF) the defender's answers are forced, so long sequences
 // are cheap to read to the end; by fours and open threes (VCT) every answer to a three, and
-// every four of the defender's own, must also lose. Both are searched for the side to move at
-// the root and by fours at every leaf of the main search, where the other side's win by fours
-// shows up one ply later: that is how a threat the opponent prepares is seen and blocked.
+// every four of the defender's own, must also lose. The side to move looks for a win by fours
+// (and at level 3 by threes) at the root, and by fours at every leaf of the main search, where
+// the other side's win by fours shows up one ply later: that is how a threat the opponent
+// prepares is seen and blocked.
 //
 // The main search is negamax alpha-beta with principal variation search, deepening one ply at
 // a time, with a transposition table (Zobrist keys), killer moves and a history table.
