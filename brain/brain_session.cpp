@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "brain/command_text.h"
-#include "brain/turn_deadline.h"
 
 namespace zeltrin {
 
@@ -389,16 +388,8 @@ BoardCell BrainSession::SearchedMove() {
     const SearchPosition position{engine_.BoardSize(),
                                   std::vector<BoardCell>(moves.begin(), moves.end()), rules_};
     const auto level = static_cast<SearchLevel>(kSearchLevelRange.Clamp(level_));
-    if (!time) {
-        return searcher_->Choose(position, level);
-    }
-    BoardCell cell;
-    {
-        const TurnDeadline deadline(*time, searchStop_);
-        cell = searcher_->Choose(position, level, &searchStop_);
-    }
-    // A search stopped by the clock has no move worth playing.
-    return searchStop_ ? engine_.NajdiTah(aggressiveness_) : cell;
+    // Out of time, the search answers with the best move it has found so far.
+    return searcher_->Choose(position, level, nullptr, time.value_or(Searcher::kSafetyTimeCap));
 }
 
 }  // namespace zeltrin

@@ -42,10 +42,6 @@ constexpr std::array<LevelPlan, 3> kLevelPlans{{
      {8'000, 16, 3}},
 }};
 
-// The strongest level needs well under a second on a slow machine; only a machine many times
-// slower than any this game is meant for, or one starved by other programs, gets near this.
-constexpr std::chrono::seconds kTimeCap{10};
-
 // 16 MiB, a million entries: several times what the largest search stores.
 constexpr std::size_t kTranspositionBytes = std::size_t{16} << 20;
 
@@ -69,7 +65,7 @@ std::size_t Searcher::MemoryBytes() const {
 }
 
 BoardCell Searcher::Choose(const SearchPosition& position, SearchLevel level,
-                           const std::atomic<bool>* stop) {
+                           const std::atomic<bool>* stop, std::chrono::milliseconds timeCap) {
     const auto started = std::chrono::steady_clock::now();
     const LevelPlan& plan =
         kLevelPlans[kSearchLevelRange.Clamp(static_cast<int>(level)) - kSearchLevelRange.min];
@@ -88,7 +84,7 @@ BoardCell Searcher::Choose(const SearchPosition& position, SearchLevel level,
         return {(board.Size() + 1) / 2, (board.Size() + 1) / 2};
     }
 
-    tables.budget.Start(plan.nodeLimit, stop, kTimeCap);
+    tables.budget.Start(plan.nodeLimit, stop, timeCap);
     tables.threats.NewSearch();
     if (plan.search.maxDepth > 1) {
         tables.table.NewSearch();

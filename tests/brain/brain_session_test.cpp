@@ -483,14 +483,18 @@ TEST(BrainSession, ASearchGetsTheTurnTimeLessAMarginAndTheDesignedMoveWhenItRuns
         EXPECT_EQ(session.SearchTime(), c.searchTime) << (c.line ? c.line : "no INFO");
     }
 
-    // No time at all, or too little for the search: the designed computer's move, the same
-    // as the level 0 brain makes.
+    // No time at all ("as fast as possible"): the designed computer's move, the same as the
+    // level 0 brain makes. Too little for the search to finish: the best move it found by then,
+    // a free cell all the same.
     const Lines game{"START 15", "TURN 7,7", "TURN 9,9", "TURN 6,8"};
     const Lines designed = RunFresh(game);
-    for (const char* time : {"INFO timeout_turn 0", "INFO timeout_turn 31"}) {
-        BrainSession searching(3);
-        EXPECT_EQ(Feed(searching, Concat({time}, game)), designed) << time;
-    }
+    BrainSession immediate(3);
+    EXPECT_EQ(Feed(immediate, Concat({"INFO timeout_turn 0"}, game)), designed);
+    BrainSession hurried(3);
+    const Lines replies = Feed(hurried, Concat({"INFO timeout_turn 31"}, game));
+    ASSERT_EQ(replies.size(), 4u);
+    EXPECT_EQ(replies[0], "OK");
+    EXPECT_EQ(hurried.Engine().Moves().size(), 6u) << "each TURN answered with a free cell";
     BrainSession unhurried(3);
     EXPECT_NE(Feed(unhurried, Concat({"INFO timeout_turn 60000"}, game)), designed)
         << "with time enough the search plays its own moves";

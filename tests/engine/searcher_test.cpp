@@ -404,6 +404,29 @@ TEST(Searcher, StopsAtOnceWhenAsked) {
     EXPECT_LE(answer.column, position.boardSize);
 }
 
+// A caller's time cap (a tournament manager's time per move) ends the search where it stands,
+// and the move is still a sound one: with no time at all, a four is blocked and the answer to a
+// middle game stays beside the stones.
+TEST(Searcher, AnswersSoundlyWhenItsTimeIsUp) {
+    Searcher searcher;
+    const SearchPosition four =
+        Drawn({"x.......x", ".........", ".........", ".........", "xoooo....", ".........",
+               ".........", ".........", "x........"});
+    EXPECT_EQ(searcher.Choose(four, SearchLevel::kThree, nullptr, std::chrono::milliseconds(0)),
+              At("F5"));
+
+    const SearchPosition position = MiddleGames().front();
+    const BoardCell answer =
+        searcher.Choose(position, SearchLevel::kThree, nullptr, std::chrono::milliseconds(0));
+    EXPECT_EQ(StoneAt(position, answer), kNoSide);
+    const bool besideAStone =
+        std::any_of(position.moves.begin(), position.moves.end(), [&](BoardCell stone) {
+            return std::max(std::abs(stone.column - answer.column),
+                            std::abs(stone.row - answer.row)) <= 2;
+        });
+    EXPECT_TRUE(besideAStone) << Name(answer);
+}
+
 TEST(Searcher, MakesTheBestOfAPositionItCannotUseAsGiven) {
     Searcher searcher;
     // A size outside 5..26 is brought into range: the first stone goes to the middle.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <memory>
@@ -44,8 +43,8 @@ namespace zeltrin {
 // designed computer, whose replies never depend on anything but the commands; 1..3 are the
 // searching opponents, which search the same position to the same move, under the rule in
 // force. A search gets the manager's INFO timeout_turn less a margin for the pipes; should it
-// run out of time, the brain plays the designed computer's move instead, so that it answers
-// in time even on a machine far too slow for the level.
+// run out of time, it answers with the best move it has found by then, so that the brain
+// answers in time even on a machine far too slow for the level.
 class BrainSession {
   public:
     static constexpr std::size_t kMaxLineLength = 1024;
@@ -102,7 +101,7 @@ class BrainSession {
     // The position is decided once all stones stand, as the engine's SetUp does.
     bool SetUpGame(std::span<const BoardCell> stones);
     std::string PlayBrainMove();
-    // The searching level's move, or the designed computer's when the search ran out of time.
+    // The searching level's move, the best found in time.
     BoardCell SearchedMove();
 
     SilentListener listener_;
@@ -114,7 +113,6 @@ class BrainSession {
     int level_;
     std::optional<std::chrono::milliseconds> turnTime_;  // the manager's, for each move
     std::unique_ptr<Searcher> searcher_;                 // made for the first searched move
-    std::atomic<bool> searchStop_{false};
     // A manager's game ends only at a five or on a full board, never at the early draw.
     GameRules rules_{FiveRule::kFiveOrMore, false};
     std::optional<int> reportedRule_;  // the last rule value a MESSAGE was given for

@@ -55,7 +55,8 @@ namespace zeltrin {
 // A choice repeats exactly: what is searched is fixed by node budgets, never by a clock; every
 // search starts from a clean slate (the tables are tagged with the search they belong to); one
 // search uses one thread. A time cap of ten seconds only guards against a machine far slower
-// than any this game is meant for; a stopped search's move is worthless.
+// than any this game is meant for (a caller may set a shorter one, and gets the best move found
+// in time); a stopped search's move is worthless.
 enum class SearchLevel : std::uint8_t { kOne = 1, kTwo = 2, kThree = 3 };
 inline constexpr IntRange kSearchLevelRange{1, 3};
 
@@ -85,13 +86,21 @@ class Searcher {
     Searcher(const Searcher&) = delete;
     Searcher& operator=(const Searcher&) = delete;
 
+    // A safety net only: the strongest level needs well under a second on a slow machine.
+    static constexpr std::chrono::milliseconds kSafetyTimeCap{10'000};
+
     // The move for the side to move: always an empty cell of the board. The position should be
     // open (no five, an empty cell left); a board size outside 5..26 is brought into range,
     // and a move off the board or onto a stone is left out. Without any empty cell the answer
     // is the middle cell, as the designed computer's. `stop`, when given, may be raised from
     // another thread to end the search at once; the move returned then is any empty cell.
+    // `timeCap` ends the search where it stands when the time is up: the move is then the best
+    // found so far (the last iteration's, or the most promising cell by its patterns when not
+    // even the first iteration finished), sound but less deeply checked, and it depends on the
+    // machine's speed. The window game passes none; a tournament manager's time per move does.
     BoardCell Choose(const SearchPosition& position, SearchLevel level,
-                     const std::atomic<bool>* stop = nullptr);
+                     const std::atomic<bool>* stop = nullptr,
+                     std::chrono::milliseconds timeCap = kSafetyTimeCap);
 
     const SearchStats& LastStats() const { return stats_; }
 
