@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <optional>
 #include <sstream>
@@ -13,67 +10,19 @@
 #include "brain/brain_session.h"
 #include "engine/game_engine.h"
 #include "settings/settings.h"
+#include "test_support/child_process.h"
 
 namespace zeltrin {
 namespace {
 
-// pbrain-zeltrin running as a child process, spoken to through its stdin and stdout. Every
-// wait for output ends after ten seconds at the latest, so a brain that hangs fails the test
-// instead of stalling it.
+// pbrain-zeltrin running as a child process, read line by line. Every wait for output ends
+// after ten seconds at the latest, so a brain that hangs fails the test instead of stalling it.
 class BrainProcess {
   public:
-    BrainProcess() {
-        int toChild[2];
-        int fromChild[2];
-        if (pipe(toChild) != 0 || pipe(fromChild) != 0) {
-            ADD_FAILURE() << "pipe failed";
-            return;
-        }
-        pid_ = fork();
-        if (pid_ == 0) {
-            dup2(toChild[0], STDIN_FILENO);
-            dup2(fromChild[1], STDOUT_FILENO);
-            for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) {
-                close(fd);
-            }
-            execl(PBRAIN_ZELTRIN_PATH, PBRAIN_ZELTRIN_PATH, static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(toChild[0]);
-        close(fromChild[1]);
-        input_ = toChild[1];
-        output_ = fromChild[0];
-        // The program may end before it has read everything; that must not end the test.
-        signal(SIGPIPE, SIG_IGN);
-    }
-    BrainProcess(const BrainProcess&) = delete;
-    BrainProcess& operator=(const BrainProcess&) = delete;
+    BrainProcess() : process_(PBRAIN_ZELTRIN_PATH) {}
 
-    ~BrainProcess() {
-        CloseInput();
-        if (!exited_ && pid_ > 0) {
-            kill(pid_, SIGKILL);
-        }
-        if (output_ >= 0) {
-            close(output_);
-        }
-        if (pid_ > 0 && status_ < 0) {
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-
-    // The texts are far smaller than a pipe's buffer, so this cannot block.
-    void Send(const std::string& text) {
-        const ssize_t written = write(input_, text.data(), text.size());
-        EXPECT_EQ(written, static_cast<ssize_t>(text.size()));
-    }
-
-    void CloseInput() {
-        if (input_ >= 0) {
-            close(input_);
-            input_ = -1;
-        }
-    }
+    void Send(const std::string& text) { process_.Send(text); }
+    void CloseInput() { process_.CloseInput(); }
 
     // The next line of output without its line end; nothing if the program ended or hung.
     std::optional<std::string> ReadLine() {
@@ -100,12 +49,11 @@ class BrainProcess {
 
     // The exit status once the program has ended on its own, -1 otherwise.
     int ExitStatus() {
-        if (exited_ && status_ < 0) {
-            int status = 0;
-            waitpid(pid_, &status, 0);
-            status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+        if (!exited_) {
+            return -1;
         }
-        return status_;
+        const int status = process_.Wait();
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
     }
 
   private:
@@ -113,25 +61,17 @@ class BrainProcess {
         if (exited_) {
             return false;
         }
-        pollfd readable{output_, POLLIN, 0};
-        if (poll(&readable, 1, 10000) <= 0) {
-            return false;
-        }
-        char buffer[4096];
-        const ssize_t got = read(output_, buffer, sizeof buffer);
-        if (got <= 0) {
+        const std::optional<std::string> bytes = process_.Read(10000);
+        if (!bytes) {
             exited_ = true;
             return false;
         }
-        buffered_.append(buffer, static_cast<std::size_t>(got));
-        return true;
+        buffered_ += *bytes;
+        return !bytes->empty();
     }
 
-    pid_t pid_ = -1;
-    int input_ = -1;
-    int output_ = -1;
+    test_support::ChildProcess process_;
     bool exited_ = false;
-    int status_ = -1;
     std::string buffered_;
 };
 
