@@ -198,7 +198,7 @@ TEST(ErrorReportTest, AnExceptionLeavingAHandlerIsShownAndTheProgramGoesOn) {
         throw std::runtime_error("Tick");
     });
     timer.SetEnabled(true);
-    QTRY_COMPARE(timer.Enabled(), false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timer.Enabled() == false; }));
 
     const std::vector<Box> expected{{Box::kError, "Zeltrin", "Invalid numeric input."},
                                     {Box::kError, "Zeltrin", "Already ends."},
@@ -324,7 +324,7 @@ TEST_F(ImageTest, RepaintsOnlyWhatADrawingChanged) {
     canvas.Rectangle(5, 6, 9, 8);
     canvas.MoveTo(30, 20);
     canvas.LineTo(33, 20);
-    QTRY_VERIFY(!recorder.painted.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !recorder.painted.isEmpty(); }));
     EXPECT_EQ(recorder.painted, QRegion(5, 6, 4, 2) + QRegion(30, 20, 4, 1));
 }
 
@@ -468,11 +468,11 @@ TEST_F(ImageTest, LayersShowOverTheBitmapInTheirOrderWithoutChangingIt) {
 
     PaintRecorder recorder(image);
     image.ShowLayer(0, block, Point{5, 6});
-    QTRY_VERIFY(!recorder.painted.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !recorder.painted.isEmpty(); }));
     EXPECT_EQ(recorder.painted, QRegion(5, 6, 4, 2)) << "only what the layer covers";
     recorder.painted = QRegion();
     image.ShowLayer(2, frame, Point{7, 6});
-    QTRY_VERIFY(!recorder.painted.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !recorder.painted.isEmpty(); }));
     EXPECT_EQ(recorder.painted, QRegion(7, 6, 3, 3));
 
     const struct {
@@ -500,7 +500,7 @@ TEST_F(ImageTest, LayersShowOverTheBitmapInTheirOrderWithoutChangingIt) {
     // Moving a layer repaints where it was and where it goes.
     recorder.painted = QRegion();
     image.ShowLayer(2, frame, Point{20, 20});
-    QTRY_VERIFY(!recorder.painted.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !recorder.painted.isEmpty(); }));
     EXPECT_EQ(recorder.painted, QRegion(7, 6, 3, 3).united(QRegion(20, 20, 3, 3)));
     // A picture past the bitmap's edge shows only its part on the bitmap.
     image.ShowLayer(1, frame, Point{39, 29});

@@ -139,7 +139,7 @@ TEST_F(KeyboardPlayTest, ArrowsInTheMoveListScrollIt) {
     Click(okno1->NovaHra);
     okno1->Tahy.setFocus();
     QScrollBar* bar = okno1->Tahy.verticalScrollBar();
-    QTRY_VERIFY(bar->maximum() > 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->maximum() > 0; }));
     const int bottom = bar->value();
     Type(Qt::Key_Up);
     EXPECT_EQ(bar->value(), bottom - 1);
