@@ -4,7 +4,9 @@
 # on the board, in every run:
 # - closed while the main window is active (the player has played on since "Nastavení"), the
 #   first "Nová Hra" afterwards starts a new game;
-# - closed while it is itself active, it keeps the game as "Storno" does.
+# - closed while it is itself active, it keeps the game as "Storno" does;
+# - closed while the main window is active, a game opened afterwards ("Otevřít hru…") stands
+#   alone on the board.
 # Timing faults hide in a single run, so the game is started and driven several times.
 #   settings_closed.sh VAZUZIVE E2E_BOARD_CHECK [RUNS]
 GAME=$(realpath "$1")
@@ -32,6 +34,28 @@ close_settings_from_outside() {
     local unmaps
     unmaps=$(count_events UnmapNotify)
     x wmctrl -c Nastavení
+    wait_for_event_count UnmapNotify $((unmaps + 1))
+    sleep 0.2
+}
+
+# J10 and K10, as another program may have saved them.
+printf '(;FF[4]GM[4]SZ[19];B[jj];W[kj])\n' >"$GAME_DIR/hra.sgf"
+
+# Ctrl+O in the main window, the game's file typed into the dialog once it has the keyboard.
+open_saved_game() {
+    local maps unmaps dialog
+    click $((client_x + 381 + 36)) $((client_y + 102 + 200))  # the move list: the keys go there
+    maps=$(count_events MapNotify)
+    unmaps=$(count_events UnmapNotify)
+    x xdotool key ctrl+o
+    wait_for_event_count MapNotify $((maps + 1))
+    dialog=$(window_id "Otevřít hru")
+    dialog_has_focus() {
+        [ "$(x xdotool getwindowfocus)" = "$dialog" ]
+    }
+    wait_until 10 dialog_has_focus || fail "run $run: the file dialog never got the keyboard"
+    x xdotool type "$GAME_DIR/hra.sgf"
+    x xdotool key Return
     wait_for_event_count UnmapNotify $((unmaps + 1))
     sleep 0.2
 }
@@ -68,7 +92,15 @@ for run in $(seq 1 "$RUNS"); do
     check_board "$board_x" "$board_y" 19 18 computer ||
         fail "run $run: Nová Hra after closing the active settings window kept the game"
 
+    open_settings
+    click $(cell 3 3)
+    check_board "$board_x" "$board_y" 19 18 computer C3 E5 new C3 new C3
+    close_settings_from_outside
+    open_saved_game
+    check_board "$board_x" "$board_y" 19 18 two J10 K10 ||
+        fail "run $run: the game opened after the close is not alone on the board"
+
     click "$buttons_x" $((client_y + 72 + 12))
     wait_for_game_end
 done
-echo "e2e settings closed from outside: $RUNS runs under openbox, the game kept, no skip left"
+echo "e2e settings closed from outside: $RUNS runs under openbox, the game kept, no skip left, an opened game alone"
