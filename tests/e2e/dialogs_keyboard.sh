@@ -16,6 +16,8 @@ source "$(dirname "$0")/e2e_lib.sh"
 # The cross's colour panel, in "Křížek" in "Barvy a velikosti".
 XXX_X=$((SETTINGS_LEFT + 4 + 8 + 46 + 17))
 XXX_Y=$((SETTINGS_TOP + 0 + 82 + 42 + 7))
+# The colour dialog's title in Qt's own Czech.
+COLOUR_DIALOG="Vybrat barvu"
 
 # How many windows with the given title are on the screen.
 windows_titled() {
@@ -31,14 +33,13 @@ wait_for_windows() {
     wait_until 10 windows_titled_are "$1" "$2" || fail "run $run: $2 windows \"$1\" never showed"
 }
 
-# Presses the keys and waits for a window to appear, then presses the answer as soon as it has
-# appeared, and waits for it to go.
+# Presses the keys that open a window with the given title, presses the answer as soon as it has
+# the keyboard, and waits for it to go.
 answer_box() {
-    local open=$1 answer=$2 maps unmaps
-    maps=$(count_events MapNotify)
+    local open=$1 title=$2 answer=$3 unmaps
     unmaps=$(count_events UnmapNotify)
     x xdotool key "$open"
-    wait_for_event_count MapNotify $((maps + 1))
+    wait_for_keyboard "$title"
     x xdotool key "$answer"
     wait_for_event_count UnmapNotify $((unmaps + 1))
 }
@@ -48,31 +49,31 @@ start_display
 for run in $(seq 1 "$RUNS"); do
     rm -f "$GAME_DIR/hra.sgf"
     start_game_past_the_greeting
-    answer_box F1 Return
+    main_window=$(window_id Zeltrin)
+    answer_box F1 Nápověda Return
     wait_for_windows Nápověda 0
 
     x xdotool key ctrl+s
-    wait_for_windows "Uložit hru" 1
+    wait_for_keyboard "Uložit hru"
     x xdotool type "$GAME_DIR/hra.sgf"
     x xdotool key Return
     wait_for_windows "Uložit hru" 0
     wait_until 10 test -s "$GAME_DIR/hra.sgf" || fail "run $run: the name typed saved no game"
 
     x xdotool key ctrl+o
-    wait_for_windows "Otevřít hru" 1
+    wait_for_keyboard "Otevřít hru"
     x xdotool type "$GAME_DIR/bad.sgf"
     x xdotool key Return
-    wait_for_windows Zeltrin 2
+    wait_for_keyboard Zeltrin "$main_window"
     x xdotool key Return
     wait_for_windows Zeltrin 1
 
     maps=$(count_events MapNotify)
     click "$(buttons_x 19 18)" "$NASTAV_Y"
     wait_for_event_count MapNotify $((maps + 1))
-    maps=$(count_events MapNotify)
     unmaps=$(count_events UnmapNotify)
     click "$XXX_X" "$XXX_Y"
-    wait_for_event_count MapNotify $((maps + 1))
+    wait_for_keyboard "$COLOUR_DIALOG"
     x xdotool key Escape
     wait_for_event_count UnmapNotify $((unmaps + 1))
 

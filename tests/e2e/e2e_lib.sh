@@ -185,6 +185,22 @@ window_id() {
     echo "${ids%%$'\n'*}"
 }
 
+# Waits until a visible window with the given title, other than the window EXCEPT (an id) if
+# given, has the keyboard. A box or dialog takes it as it opens, but only once the window system
+# has shown it: keys typed before then would go to the window below.
+#   wait_for_keyboard TITLE [EXCEPT]
+wait_for_keyboard() {
+    wait_until 10 has_keyboard "$@" || fail "${run:+run $run: }no window \"$1\" got the keyboard"
+}
+
+# Plain xdotool: a refused connection or no such window yet is only a "not yet".
+has_keyboard() {
+    local focus
+    focus=$(xdotool getwindowfocus 2>/dev/null) || return 1
+    [ "$focus" != "${2:-}" ] || return 1
+    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -qx "$focus"
+}
+
 # The client area of the window with the given title: left top width height.
 window_geometry() {
     x xwininfo -id "$(window_id "$1")" >"$E2E_TMP/xwininfo"

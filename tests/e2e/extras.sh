@@ -39,12 +39,7 @@ maps=$(count_events MapNotify)
 unmaps=$(count_events UnmapNotify)
 x xdotool key ctrl+s
 wait_for_event_count MapNotify $((maps + 1))
-# Typing must wait until the dialog has the keyboard, or the keys would go to the game.
-dialog=$(window_id "Uložit hru")
-dialog_has_focus() {
-    [ "$(x xdotool getwindowfocus)" = "$dialog" ]
-}
-wait_until 10 dialog_has_focus || fail "the file dialog never got the keyboard"
+wait_for_keyboard "Uložit hru"
 x xdotool type "$GAME_DIR/hra.sgf"
 x xdotool key Return
 wait_for_event_count UnmapNotify $((unmaps + 1))

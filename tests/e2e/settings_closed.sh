@@ -43,17 +43,13 @@ printf '(;FF[4]GM[4]SZ[19];B[jj];W[kj])\n' >"$GAME_DIR/hra.sgf"
 
 # Ctrl+O in the main window, the game's file typed into the dialog once it has the keyboard.
 open_saved_game() {
-    local maps unmaps dialog
+    local maps unmaps
     click $((client_x + 381 + 36)) $((client_y + 102 + 200))  # the move list: the keys go there
     maps=$(count_events MapNotify)
     unmaps=$(count_events UnmapNotify)
     x xdotool key ctrl+o
     wait_for_event_count MapNotify $((maps + 1))
-    dialog=$(window_id "Otevřít hru")
-    dialog_has_focus() {
-        [ "$(x xdotool getwindowfocus)" = "$dialog" ]
-    }
-    wait_until 10 dialog_has_focus || fail "run $run: the file dialog never got the keyboard"
+    wait_for_keyboard "Otevřít hru"
     x xdotool type "$GAME_DIR/hra.sgf"
     x xdotool key Return
     wait_for_event_count UnmapNotify $((unmaps + 1))

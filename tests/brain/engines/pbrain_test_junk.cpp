@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "test_engine.h"
 
@@ -11,7 +12,9 @@ int main() {
     if (!test_engine::ReadCommand(line)) {
         return 0;
     }
-    const std::string pattern("junk \0\x1b[2J\xc3\x28\xff\xfe OK 7,7 ", 26);
+    using namespace std::string_view_literals;
+    // A literal of its own length: the NUL inside would end a C string early.
+    const std::string_view pattern = "junk \0\x1b[2J\xc3\x28\xff\xfe OK 7,7 "sv;
     std::string junk;
     while (junk.size() < 1024 * 1024) {
         junk += pattern;
