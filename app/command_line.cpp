@@ -6,14 +6,17 @@ namespace zeltrin {
 
 namespace {
 
-constexpr std::string_view kUsageLine = "Použití: Vazuzive [--help] [--version] [HRA.sgf]\n";
+constexpr std::string_view kUsageLine =
+    "Použití: Vazuzive [--help] [--version] [--brain PROGRAM] [HRA.sgf]\n";
 
 constexpr std::string_view kHelp =
     "Zeltrin: pět v řadě proti počítači, ve dvou u jedné myši, nebo počítač sám se sebou.\n"
     "\n"
-    "  HRA.sgf        otevře uloženou hru\n"
-    "  -h, --help     vypíše tuto nápovědu a skončí\n"
-    "  -v, --version  vypíše verzi programu a skončí\n";
+    "  HRA.sgf          otevře uloženou hru\n"
+    "  --brain PROGRAM  soupeřem bude jiný program pro turnaje piškvorek (protokol Gomocup);\n"
+    "                   volba se pamatuje jako volba v nabídce Soupeř\n"
+    "  -h, --help       vypíše tuto nápovědu a skončí\n"
+    "  -v, --version    vypíše verzi programu a skončí\n";
 
 // The usual status of a program called the wrong way.
 constexpr int kRefusedStatus = 2;
@@ -23,7 +26,7 @@ std::string Quoted(std::string_view text) {
 }
 
 CommandLine Refuse(std::string problem) {
-    return {CommandLine::Action::kRefuse, std::move(problem), {}};
+    return {CommandLine::Action::kRefuse, std::move(problem), {}, {}};
 }
 
 int Written(std::ostream& stream) {
@@ -37,7 +40,9 @@ CommandLine ReadCommandLine(std::span<const std::string_view> arguments) {
     bool version = false;
     bool optionsEnded = false;
     std::optional<std::string> gameFile;
-    for (const std::string_view argument : arguments) {
+    std::optional<std::string> engineProgram;
+    for (auto next = arguments.begin(); next != arguments.end(); ++next) {
+        const std::string_view argument = *next;
         const bool isOption = !optionsEnded && argument.size() > 1 && argument.front() == '-';
         if (!isOption) {
             if (gameFile || argument.empty()) {
@@ -52,17 +57,25 @@ CommandLine ReadCommandLine(std::span<const std::string_view> arguments) {
             help = true;
         } else if (argument == "-v" || argument == "--version") {
             version = true;
+        } else if (argument == "--brain") {
+            if (++next == arguments.end() || next->empty()) {
+                return Refuse("volba „--brain“ chce cestu k programu");
+            }
+            if (engineProgram) {
+                return Refuse("volba „--brain“ smí být jen jednou");
+            }
+            engineProgram = std::string(*next);
         } else {
             return Refuse("neznámá volba " + Quoted(argument));
         }
     }
     if (help) {
-        return {CommandLine::Action::kShowHelp, {}, {}};
+        return {CommandLine::Action::kShowHelp, {}, {}, {}};
     }
     if (version) {
-        return {CommandLine::Action::kShowVersion, {}, {}};
+        return {CommandLine::Action::kShowVersion, {}, {}, {}};
     }
-    return {CommandLine::Action::kPlay, {}, gameFile};
+    return {CommandLine::Action::kPlay, {}, gameFile, engineProgram};
 }
 
 CommandLine ReadCommandLine(int argc, const char* const argv[]) {

@@ -23,12 +23,15 @@ struct CommandLine {
     std::string problem;
     // For kPlay: a saved game to open at the start, if one is named.
     std::optional<std::string> gameFile;
+    // For kPlay: another program's engine to play against (--brain PATH), if one is named.
+    std::optional<std::string> engineProgram;
 };
 
-// Reads the arguments after the program's name: -h or --help, -v or --version, a saved game's
-// file to open, and "--", after which nothing counts as an option (a file named "-x" follows
-// it). Help wins over the version; the first unknown option, or a second file, refuses the
-// whole line.
+// Reads the arguments after the program's name: -h or --help, -v or --version, --brain and the
+// engine's path after it (whatever it looks like), a saved game's file to open, and "--", after
+// which nothing counts as an option (a file named "-x" follows it). Help wins over the version;
+// the first unknown option, a --brain without a path or a second one, or a second file, refuses
+// the whole line.
 CommandLine ReadCommandLine(std::span<const std::string_view> arguments);
 CommandLine ReadCommandLine(int argc, const char* const argv[]);
 

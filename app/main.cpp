@@ -34,6 +34,9 @@ int main(int argc, char* argv[]) {
     zeltrin::platform::Application application(QStringLiteral("Zeltrin"), dialogs);
     zeltrin::TOkno1 okno1(application, zeltrin::platform::DriveMapping::ForThisSystem());
     zeltrin::TOkno2 okno2(okno1);
+    if (commandLine.engineProgram) {
+        okno1.UseEngine(std::filesystem::path(*commandLine.engineProgram));
+    }
     if (commandLine.gameFile) {
         okno1.OpenAtStart(std::filesystem::path(*commandLine.gameFile));
     }

@@ -5,6 +5,8 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QString>
+#include <QTimer>
+#include <system_error>
 
 #include "engine/record_replay.h"
 #include "platform/in_out_error.h"
@@ -57,13 +59,19 @@ constexpr const char* kHelpText =
     "Ctrl+A: vybrat všechny tahy.\n"
     "F1: tato nápověda.\n"
     "\n"
-    "Soupeř: Základní počítač, nebo silnější Pokročilý, Zkušený a Mistr; volba se pamatuje.\n"
+    "Soupeř: Základní počítač, nebo silnější Pokročilý, Zkušený a Mistr, nebo jiný program\n"
+    "pro turnaje piškvorek (také „Vazuzive --brain PROGRAM“); volba se pamatuje.\n"
     "\n"
     "Řádky seznamu tahů se vybírají myší, pravé tlačítko na seznamu nabídne tyto příkazy.";
 
-// The opponents in the menu "Soupeř", by level.
+// The opponents in the menu "Soupeř", by level, and another program's engine after them.
 constexpr const char* kOpponentNames[] = {"Základní", "Pokročilý", "Zkušený", "Mistr"};
 static_assert(std::size(kOpponentNames) == Preferences::kOpponentLevelRange.max + 1);
+constexpr const char* kEngineChoice = "Jiný program…";
+constexpr const char* kEngineDialogTitle = "Jiný program";
+constexpr const char* kEngineFilter = "Všechny soubory (*)";
+constexpr const char* kEngineBoxTitle = "Soupeř";
+constexpr const char* kTitle = "Zeltrin";
 
 bool IsWin(GameResult result) {
     return result == GameResult::kCrossWon || result == GameResult::kCircleWon;
@@ -94,7 +102,7 @@ TOkno1::TOkno1(platform::Application& application, platform::DriveMapping drives
       history_(engine_),
       extras_(Pole, settings_, engine_),
       preferences_(drives_) {
-    setWindowTitle(QStringLiteral("Zeltrin"));
+    setWindowTitle(QString::fromUtf8(kTitle));
     const Settings defaults;
     SetOuterPosition(defaults.MainWindowLeft, defaults.MainWindowTop);
     SetOuterSize(defaults.MainWindowWidth, defaults.MainWindowHeight);
@@ -185,11 +193,16 @@ QAction* TOkno1::AddOpponentMenu() {
     for (int level = 0; level < static_cast<int>(std::size(kOpponentNames)); ++level) {
         QAction* choice = menu->addAction(QString::fromUtf8(kOpponentNames[level]));
         choice->setCheckable(true);
-        choice->setChecked(level == preferences_.Get().opponentLevel);
         opponentChoices_->addAction(choice);
         connect(choice, &QAction::triggered, this,
                 [this, level] { App().Guard([&] { ChooseOpponent(level); }); });
     }
+    menu->addSeparator();
+    engineChoice_ = menu->addAction(QString::fromUtf8(kEngineChoice));
+    engineChoice_->setCheckable(true);
+    opponentChoices_->addAction(engineChoice_);
+    connect(engineChoice_, &QAction::triggered, this,
+            [this] { App().Guard([&] { ChooseEngine(); }); });
     return menu->menuAction();
 }
 
@@ -214,6 +227,11 @@ void TOkno1::FormActivate() {
         Byl2.setChecked(true);
     }
     Byl3.setChecked(false);
+    // Another program chosen in an earlier run starts once the player has been greeted, so that
+    // its name shows and a failure is told before the first move.
+    if (engineOpponent_ && Byl2.isChecked()) {
+        engineOpponent_->Prepare(settings_.BoardSize);
+    }
     if (gameToOpen_ && Byl2.isChecked()) {
         const std::filesystem::path path = *std::exchange(gameToOpen_, std::nullopt);
         App().Guard([&] { OpenGame(path); });
@@ -353,8 +371,10 @@ void TOkno1::KonecClick() {
 }
 
 void TOkno1::closeEvent(QCloseEvent* event) {
-    // The program ends: a search under way is given up, and its thread ends with the window.
-    computer_.Stop();
+    // The program ends: a search under way is given up, and its thread ends with the window;
+    // another program's engine is told END and let go.
+    computer_.SetOpponent(nullptr);
+    engineOpponent_.reset();
     Form::closeEvent(event);
 }
 
@@ -397,9 +417,10 @@ void TOkno1::ToggleLastMoveMark() {
 }
 
 void TOkno1::ShowHint() {
-    if (computer_.GetOpponent() != nullptr) {
+    // Another program may be slow or costly to ask: the built-in opponent gives its hints.
+    if (Opponent* const adviser = BuiltInOpponent()) {
         if (control_.HintAllowed(settings_.GameMode)) {
-            computer_.AskHint(engine_,
+            computer_.AskHint(engine_, *adviser,
                               [this](BoardCell cell) { hint_.Start(cell, engine_.SideToMove()); });
         }
         return;
@@ -412,15 +433,65 @@ void TOkno1::ShowHint() {
 
 void TOkno1::ChooseOpponent(int level) {
     level = Preferences::kOpponentLevelRange.Clamp(level);
-    opponentChoices_->actions()[level]->setChecked(true);
-    if (level == preferences_.Get().opponentLevel) {
+    const Preferences& chosen = preferences_.Get();
+    if (level == chosen.opponentLevel && !chosen.useEngine && !engineFailed_) {
+        CheckOpponentChoice();
         return;
     }
     const bool answerOwed = computer_.ThinkingOfMove();
-    preferences_.Change([level](Preferences& preferences) { preferences.opponentLevel = level; },
-                        this, App().GetDialogs());
+    engineFailed_ = false;
+    preferences_.Change(
+        [level](Preferences& preferences) {
+            preferences.opponentLevel = level;
+            preferences.useEngine = false;
+        },
+        this, App().GetDialogs());
     ApplyOpponent();
     if (answerOwed) {
+        control_.HandOverToComputer(settings_.GameMode, Computer());
+    }
+}
+
+void TOkno1::ChooseEngine() {
+    const std::optional<std::filesystem::path> program = App().GetDialogs().ChooseFileToOpen(
+        this, QString::fromUtf8(kEngineDialogTitle), QString::fromUtf8(kEngineFilter));
+    if (!program) {
+        CheckOpponentChoice();
+        return;
+    }
+    UseEngine(*program);
+}
+
+void TOkno1::UseEngine(const std::filesystem::path& program) {
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(program, error);
+    if (error) {
+        absolute = program;
+    }
+    const std::string path = absolute.lexically_normal().string();
+    const bool answerOwed = computer_.ThinkingOfMove();
+    engineFailed_ = false;
+    preferences_.Change(
+        [&path](Preferences& preferences) {
+            preferences.useEngine = true;
+            preferences.enginePath = path;
+        },
+        this, App().GetDialogs());
+    ApplyOpponent();
+    if (answerOwed) {
+        control_.HandOverToComputer(settings_.GameMode, Computer());
+    }
+}
+
+void TOkno1::EngineFailed(const EngineFailure& failure) {
+    const QString name = engineOpponent_->Name();
+    const bool answerOwed = computer_.ThinkingOfMove();
+    engineFailed_ = true;
+    ApplyOpponent();
+    App().GetDialogs().ShowError(
+        this, QString::fromUtf8(kEngineBoxTitle),
+        QString::fromStdString(EngineFailureMessage(name.toStdString(), failure)));
+    if (answerOwed && control_.ComputerToMove(settings_.GameMode) && !computer_.ThinkingOfMove()) {
         control_.HandOverToComputer(settings_.GameMode, Computer());
     }
 }
@@ -440,15 +511,60 @@ ComputerPlayer& TOkno1::Computer() {
 
 void TOkno1::ApplyOpponent() {
     computer_.Stop();
-    const int level = preferences_.Get().opponentLevel;
-    if (level == 0) {
-        computer_.SetOpponent(nullptr);
-    } else if (searchingReplacement_ != nullptr) {
-        computer_.SetOpponent(searchingReplacement_);
-    } else {
-        searching_.SetLevel(static_cast<SearchLevel>(kSearchLevelRange.Clamp(level)));
-        computer_.SetOpponent(&searching_);
+    const Preferences& chosen = preferences_.Get();
+    const std::filesystem::path program(chosen.enginePath);
+    if (!chosen.useEngine || chosen.enginePath.empty() || engineFailed_) {
+        computer_.SetOpponent(BuiltInOpponent());
+        engineOpponent_.reset();
+    } else if (!engineOpponent_ || engineOpponent_->Program() != program) {
+        auto engine = std::make_unique<EngineOpponent>(
+            program, chosen.engineTurnMs,
+            [this](const EngineFailure& failure) {
+                // The report comes from the engine's own events, which must not destroy it.
+                QTimer::singleShot(0, this, [this, from = engineOpponent_.get(), failure] {
+                    if (engineOpponent_.get() == from && from != nullptr) {
+                        App().Guard([&] { EngineFailed(failure); });
+                    }
+                });
+            },
+            [this] { ShowOpponentName(); });
+        computer_.SetOpponent(engine.get());
+        engineOpponent_ = std::move(engine);
+        if (Byl2.isChecked()) {
+            engineOpponent_->Prepare(settings_.BoardSize);
+        }
     }
+    CheckOpponentChoice();
+    ShowOpponentName();
+}
+
+Opponent* TOkno1::BuiltInOpponent() {
+    const int level = engineFailed_ ? 0 : preferences_.Get().opponentLevel;
+    if (level == 0) {
+        return nullptr;
+    }
+    if (searchingReplacement_ != nullptr) {
+        return searchingReplacement_;
+    }
+    searching_.SetLevel(static_cast<SearchLevel>(kSearchLevelRange.Clamp(level)));
+    return &searching_;
+}
+
+void TOkno1::CheckOpponentChoice() {
+    if (engineOpponent_) {
+        engineChoice_->setChecked(true);
+    } else {
+        const int level = engineFailed_ ? 0 : preferences_.Get().opponentLevel;
+        opponentChoices_->actions()[level]->setChecked(true);
+    }
+}
+
+void TOkno1::ShowOpponentName() {
+    QString title = QString::fromUtf8(kTitle);
+    if (engineOpponent_) {
+        title += QStringLiteral(" – ") + engineOpponent_->Name();
+    }
+    setWindowTitle(title);
 }
 
 void TOkno1::SaveGame() {
@@ -500,6 +616,9 @@ void TOkno1::BlikacTimer() {
 
 void TOkno1::GameStarted() {
     computer_.PositionChanged();
+    if (engineOpponent_) {
+        engineOpponent_->NewGame(engine_.BoardSize());
+    }
     Tahy.Clear();
     listedResult_ = GameResult::kOpen;
     history_.Forget();

@@ -23,34 +23,37 @@ void OpponentPlayer::SetOpponent(Opponent* opponent) {
 }
 
 std::optional<BoardCell> OpponentPlayer::Move(GameEngine& engine) {
-    AskOpponent(engine, Asking::kMove, play_);
+    if (opponent_ != nullptr) {
+        AskOpponent(engine, Asking::kMove, *opponent_, play_);
+    }
     return std::nullopt;
 }
 
-void OpponentPlayer::AskHint(const GameEngine& engine, Deliver show) {
+void OpponentPlayer::AskHint(const GameEngine& engine, Opponent& adviser, Deliver show) {
     if (!ThinkingOfMove()) {
-        AskOpponent(engine, Asking::kHint, std::move(show));
+        AskOpponent(engine, Asking::kHint, adviser, std::move(show));
     }
 }
 
-void OpponentPlayer::AskOpponent(const GameEngine& engine, Asking asking, Deliver deliver) {
-    if (opponent_ == nullptr) {
-        return;
-    }
+void OpponentPlayer::AskOpponent(const GameEngine& engine, Asking asking, Opponent& opponent,
+                                 Deliver deliver) {
+    // A hint still coming from another adviser is given up first.
+    Stop();
     asking_ = asking;
-    opponent_->Ask(PositionOf(engine),
-                   [this, asked = ++question_, deliver = std::move(deliver)](BoardCell cell) {
-                       if (asked != question_) {
-                           return;  // an answer for a board that is no longer there
-                       }
-                       asking_ = Asking::kNothing;
-                       deliver(cell);
-                       // The computer alone asks for its next move at once: the pointer stays
-                       // busy from move to move.
-                       if (asking_ == Asking::kNothing) {
-                           ShowIdle();
-                       }
-                   });
+    asked_ = &opponent;
+    opponent.Ask(PositionOf(engine),
+                 [this, asked = ++question_, deliver = std::move(deliver)](BoardCell cell) {
+                     if (asked != question_) {
+                         return;  // an answer for a board that is no longer there
+                     }
+                     asking_ = Asking::kNothing;
+                     deliver(cell);
+                     // The computer alone asks for its next move at once: the pointer stays
+                     // busy from move to move.
+                     if (asking_ == Asking::kNothing) {
+                         ShowIdle();
+                     }
+                 });
     if (!busyPointer_.isActive() && !busyShown_) {
         busyPointer_.start();
     }
@@ -66,9 +69,7 @@ void OpponentPlayer::Stop() {
         return;
     }
     asking_ = Asking::kNothing;
-    if (opponent_ != nullptr) {
-        opponent_->Stop();
-    }
+    std::exchange(asked_, nullptr)->Stop();
     ShowIdle();
 }
 

@@ -19,6 +19,7 @@ TEST(ReadCommandLine, TellsWhatTheArgumentsAskFor) {
         Action action;
         std::string problem;
         std::optional<std::string> gameFile;
+        std::optional<std::string> engineProgram = {};
     } cases[] = {
         {{}, Action::kPlay, "", {}},
         {{"--"}, Action::kPlay, "", {}},
@@ -41,6 +42,16 @@ TEST(ReadCommandLine, TellsWhatTheArgumentsAskFor) {
         {{"hra.sgf", "--help"}, Action::kShowHelp, "", {}},
         {{"hra.sgf", "jina.sgf"}, Action::kRefuse, "nečekaný argument „jina.sgf“", {}},
         {{""}, Action::kRefuse, "nečekaný argument „“", {}},
+        // --brain takes the next word as the engine's path, whatever it looks like.
+        {{"--brain", "/opt/pbrain-x"}, Action::kPlay, "", {}, "/opt/pbrain-x"},
+        {{"--brain", "-x", "hra.sgf"}, Action::kPlay, "", "hra.sgf", "-x"},
+        {{"hra.sgf", "--brain", "hra.sgf"}, Action::kPlay, "", "hra.sgf", "hra.sgf"},
+        {{"--brain"}, Action::kRefuse, "volba „--brain“ chce cestu k programu", {}},
+        {{"--brain", ""}, Action::kRefuse, "volba „--brain“ chce cestu k programu", {}},
+        {{"--brain", "a", "--brain", "b"},
+         Action::kRefuse,
+         "volba „--brain“ smí být jen jednou",
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.arguments));
@@ -48,6 +59,7 @@ TEST(ReadCommandLine, TellsWhatTheArgumentsAskFor) {
         EXPECT_EQ(commandLine.action, c.action);
         EXPECT_EQ(commandLine.problem, c.problem);
         EXPECT_EQ(commandLine.gameFile, c.gameFile);
+        EXPECT_EQ(commandLine.engineProgram, c.engineProgram);
     }
 }
 
@@ -56,6 +68,13 @@ TEST(ReadCommandLine, SkipsTheProgramsName) {
     EXPECT_EQ(ReadCommandLine(2, argv).action, Action::kShowVersion);
     EXPECT_EQ(ReadCommandLine(1, argv).action, Action::kPlay);
     EXPECT_EQ(ReadCommandLine(0, argv).action, Action::kPlay);
+}
+
+CommandLine Asking(Action action, std::string problem = {}) {
+    CommandLine commandLine;
+    commandLine.action = action;
+    commandLine.problem = std::move(problem);
+    return commandLine;
 }
 
 struct Answer {
@@ -72,27 +91,29 @@ Answer AnswerFor(const CommandLine& commandLine) {
 }
 
 TEST(AnswerWithoutPlaying, HelpAndVersionGoToStandardOutputAndRefusalsToErrors) {
-    const Answer play = AnswerFor({Action::kPlay, {}, {}});
+    const Answer play = AnswerFor(Asking(Action::kPlay));
     EXPECT_EQ(play.status, std::nullopt);
     EXPECT_EQ(play.out + play.errors, "");
 
-    const Answer help = AnswerFor({Action::kShowHelp, {}, {}});
+    const Answer help = AnswerFor(Asking(Action::kShowHelp));
     EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.out.starts_with("Použití: Vazuzive [--help] [--version] [HRA.sgf]\n"))
+    EXPECT_TRUE(help.out.starts_with(
+        "Použití: Vazuzive [--help] [--version] [--brain PROGRAM] [HRA.sgf]\n"))
         << help.out;
     EXPECT_NE(help.out.find("--version"), std::string::npos);
     EXPECT_EQ(help.errors, "");
 
-    const Answer version = AnswerFor({Action::kShowVersion, {}, {}});
+    const Answer version = AnswerFor(Asking(Action::kShowVersion));
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "Vazuzive (Zeltrin) " ZELTRIN_PROJECT_VERSION "\n");
     EXPECT_EQ(version.errors, "");
 
-    const Answer refused = AnswerFor({Action::kRefuse, "neznámá volba „-x“", {}});
+    const Answer refused = AnswerFor(Asking(Action::kRefuse, "neznámá volba „-x“"));
     EXPECT_EQ(refused.status, 2);
     EXPECT_EQ(refused.out, "");
     EXPECT_EQ(refused.errors,
-              "Vazuzive: neznámá volba „-x“\nPoužití: Vazuzive [--help] [--version] [HRA.sgf]\n"
+              "Vazuzive: neznámá volba „-x“\nPoužití: Vazuzive [--help] [--version] [--brain "
+              "PROGRAM] [HRA.sgf]\n"
               "Více ukáže „Vazuzive --help“.\n");
 }
 
@@ -100,8 +121,8 @@ TEST(AnswerWithoutPlaying, OutputThatCannotBeWrittenFails) {
     std::ostringstream broken;
     broken.setstate(std::ios::badbit);
     std::ostringstream errors;
-    EXPECT_EQ(AnswerWithoutPlaying({Action::kShowHelp, {}, {}}, broken, errors), 1);
-    EXPECT_EQ(AnswerWithoutPlaying({Action::kShowVersion, {}, {}}, broken, errors), 1);
+    EXPECT_EQ(AnswerWithoutPlaying(Asking(Action::kShowHelp), broken, errors), 1);
+    EXPECT_EQ(AnswerWithoutPlaying(Asking(Action::kShowVersion), broken, errors), 1);
 }
 
 }  // namespace

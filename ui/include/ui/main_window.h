@@ -21,6 +21,7 @@
 #include "settings/settings.h"
 #include "ui/board_drawing.h"
 #include "ui/board_extras.h"
+#include "ui/engine_opponent.h"
 #include "ui/hint_flash.h"
 #include "ui/opponent_player.h"
 #include "ui/player_preferences.h"
@@ -133,6 +134,14 @@ class TOkno1 final : public platform::Form, private GameListener {
     // move the computer owes is then played by the new one.
     void ChooseOpponent(int level);
     int OpponentLevel() const { return preferences_.Get().opponentLevel; }
+    // "Jiný program…": another program's engine as the opponent, chosen in a file dialog.
+    void ChooseEngine();
+    // That engine plays from now on, remembered in the preferences file; `Vazuzive --brain
+    // PATH` chooses it before the window first shows. A move the computer owes is played by it.
+    void UseEngine(const std::filesystem::path& program);
+    // The engine playing, if one is: gone when it fails, the designed computer then playing
+    // until the player chooses again.
+    const EngineOpponent* PlayingEngine() const { return engineOpponent_.get(); }
     // Whether the computer is thinking about its move, the board waiting for it.
     bool ComputerThinking() const { return computer_.ThinkingOfMove(); }
     // Tests put an opponent of their own in place of the searching levels' (one that holds its
@@ -189,8 +198,16 @@ class TOkno1 final : public platform::Form, private GameListener {
     QAction* AddOpponentMenu();
     // The computer player for the chosen opponent, ready to be asked.
     ComputerPlayer& Computer();
-    // Gives the opponent chosen in the preferences the computer's side.
+    // Gives the opponent chosen in the preferences the computer's side, and shows the choice in
+    // the menu and the engine's name in the title.
     void ApplyOpponent();
+    // The built-in opponent of the chosen level, which also gives the hints while another
+    // program plays; nothing for the designed computer.
+    Opponent* BuiltInOpponent();
+    void CheckOpponentChoice();
+    void ShowOpponentName();
+    // What the engine did, told to the player; the designed computer takes its move over.
+    void EngineFailed(const EngineFailure& failure);
     // After moves played again: the computer's answer, if one is owed and none is coming.
     void AskForAnswerStillOwed();
 
@@ -202,6 +219,11 @@ class TOkno1 final : public platform::Form, private GameListener {
     Opponent* searchingReplacement_ = nullptr;
     OpponentPlayer computer_;
     QActionGroup* opponentChoices_ = nullptr;
+    QAction* engineChoice_ = nullptr;
+    std::unique_ptr<EngineOpponent> engineOpponent_;
+    // The chosen engine failed in this run: the designed computer plays until the player
+    // chooses again. The preferences file keeps the choice for the next run.
+    bool engineFailed_ = false;
     std::optional<BoardDrawing> drawing_;
     HintFlash hint_;
     std::optional<std::filesystem::path> gameToOpen_;

@@ -37,10 +37,10 @@ class OpponentPlayer final : public ComputerPlayer {
 
     // Asks the opponent for the move in the engine's game; the move comes later.
     std::optional<BoardCell> Move(GameEngine& engine) override;
-    // Asks the opponent for a hint for the side to move; `show` gets it if the board is still
-    // the same when it comes. A move the computer owes is never given up for a hint: the hint is
-    // then not asked for.
-    void AskHint(const GameEngine& engine, Deliver show);
+    // Asks `adviser` (the opponent, or another that must outlive this) for a hint for the side
+    // to move; `show` gets it if the board is still the same when it comes. A move the computer
+    // owes is never given up for a hint: the hint is then not asked for.
+    void AskHint(const GameEngine& engine, Opponent& adviser, Deliver show);
 
     // The board changed: the question about it, if any, is given up.
     void PositionChanged();
@@ -55,13 +55,14 @@ class OpponentPlayer final : public ComputerPlayer {
   private:
     enum class Asking : std::uint8_t { kNothing, kMove, kHint };
 
-    void AskOpponent(const GameEngine& engine, Asking asking, Deliver deliver);
+    void AskOpponent(const GameEngine& engine, Asking asking, Opponent& opponent, Deliver deliver);
     void ShowIdle();
 
     QWidget& window_;
     Deliver play_;
     Opponent* opponent_ = nullptr;
     Asking asking_ = Asking::kNothing;
+    Opponent* asked_ = nullptr;  // thinking about the question, while asking_ says so
     // Raised by every question and every change of the board: an answer is taken only for the
     // last question, about the board as it still stands.
     std::uint64_t question_ = 0;
