@@ -89,6 +89,7 @@ bool EngineOpponent::Running() const {
 
 void EngineOpponent::Launch(int boardSize) {
     LetGo();
+    refusedStart_.reset();
     session_ = std::make_unique<EngineSession>(info_);
     process_ = std::make_unique<QProcess>();
     QProcess& process = *process_;
@@ -152,6 +153,9 @@ void EngineOpponent::Handle(const EngineReply& reply) {
             if (nameReport_) {
                 nameReport_();
             }
+            if (refusedStart_) {
+                Fail(*refusedStart_);
+            }
             return;
         case Kind::kMove:
             if (answer_) {
@@ -169,11 +173,18 @@ void EngineOpponent::Handle(const EngineReply& reply) {
             } else if (reply.request == EngineRequest::kStart) {
                 EngineFailure failure = FailureOf(EngineFailure::Kind::kBoardRefused, reply.text);
                 failure.boardSize = session_->BoardSize();
-                Fail(std::move(failure));
+                // Told once the ABOUT sent with START has been answered, so that the player
+                // reads the engine's own name.
+                refusedStart_ = std::move(failure);
+                if (session_->Awaited() != EngineRequest::kAbout) {
+                    Fail(*refusedStart_);
+                }
             } else if (reply.request == EngineRequest::kMove) {
                 Fail(FailureOf(EngineFailure::Kind::kMoveRefused, reply.text));
+            } else if (refusedStart_) {
+                Fail(*refusedStart_);  // an ABOUT refused leaves the engine its file's name
             }
-            return;  // an ABOUT refused leaves the engine its file's name
+            return;
         case Kind::kMoveOntoStone: {
             EngineFailure failure = FailureOf(EngineFailure::Kind::kMoveOntoStone);
             failure.cell = reply.cell;
@@ -197,7 +208,9 @@ void EngineOpponent::ProcessEnded(int /*exitCode*/, QProcess::ExitStatus status)
         session_->OutputEnded();
         HandleReplies();
     }
-    if (!failed_) {
+    if (refusedStart_) {
+        Fail(*refusedStart_);
+    } else if (!failed_) {
         EngineFailure failure = FailureOf(EngineFailure::Kind::kEnded);
         failure.crashed = status == QProcess::CrashExit;
         Fail(std::move(failure));
@@ -215,6 +228,10 @@ void EngineOpponent::StartFailed(QProcess::ProcessError error) {
 
 void EngineOpponent::TimeRanOut() {
     if (!session_) {
+        return;
+    }
+    if (refusedStart_) {
+        Fail(*refusedStart_);
         return;
     }
     const EngineRequest awaited = session_->Awaited();

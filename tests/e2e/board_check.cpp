@@ -9,7 +9,8 @@
 // LEFT and TOP are the screen position of the board's top-left pixel; a CELL is a column letter
 // and a row number, such as J10, "new" for a new game (the computer's random numbers go on
 // from the game before, as in the program), "back" for a take back, "forward" for a turn played
-// again, "start" and "end" for the game's two ends. What the game draws over the board is
+// again, "start" and "end" for the game's two ends, "designed" for the designed computer's move
+// for the side to move (as it takes over from another program). What the game draws over the board is
 // expected with "mark" (the last move's mark) and "cursor:J10" (the keyboard cursor on J10).
 // Prints the moves it expects; exits with 1 and the first differing pixels when the screenshot
 // shows something else.
@@ -141,6 +142,14 @@ int main(int argc, char* argv[]) {
         }
         if (word == "forward" || word == "end") {
             word == "forward" ? history.Replay(kind) : history.ReplayAll(kind);
+            continue;
+        }
+        if (word == "designed") {
+            const std::optional<zeltrin::BoardCell> cell = designed.Move(engine);
+            if (!cell || !engine.Tahni(cell->column, cell->row)) {
+                std::fprintf(stderr, "the designed computer has no move\n");
+                return 2;
+            }
             continue;
         }
         if (word == "mark") {

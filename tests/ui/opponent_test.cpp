@@ -1,5 +1,6 @@
-// The computer opponent to choose: the menu "Soupeř", the player's preferences file, and the
-// searching levels thinking off the interface thread while the window stays with the player.
+// The computer opponent to choose: the menu "Soupeř", the player's preferences file, the
+// searching levels thinking off the interface thread while the window stays with the player, and
+// another program's engine in a process of its own.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "engine/searcher.h"
 #include "program_fixture.h"
 #include "settings/preferences.h"
+#include "test_support/child_processes.h"
 #include "test_support/temp_folder.h"
 #include "ui/move_lines.h"
 #include "ui/opponent_player.h"
@@ -117,10 +119,12 @@ TEST_F(OpponentTest, TheChoiceIsKeptInThePreferencesFileWrittenOnlyWhenItChanges
     ASSERT_NE(OpponentMenu(), nullptr);
     QStringList names;
     for (const QAction* choice : OpponentMenu()->actions()) {
-        EXPECT_TRUE(choice->isCheckable());
+        EXPECT_TRUE(choice->isCheckable() || choice->isSeparator());
         names << choice->text();
     }
-    EXPECT_EQ(names, (QStringList{"Základní", "Pokročilý", "Zkušený", "Mistr"}));
+    EXPECT_EQ(names,
+              (QStringList{"Základní", "Pokročilý", "Zkušený", "Mistr", "", "Jiný program…"}))
+        << "the built-in opponents, a separator, another program";
     EXPECT_EQ(Checked(), QStringLiteral("Základní"));
 
     Choose(QStringLiteral("Mistr"));
@@ -391,6 +395,156 @@ TEST(SearchingOpponent, AStoppedQuestionIsNeverAnsweredAndTheWorkerEndsAtOnce) {
     EXPECT_EQ(stopped.load(), 2) << "both searches ended by the stop flag";
     QCoreApplication::processEvents();
     EXPECT_EQ(answers, 0);
+}
+
+// Another program's engine, "Jiný program…": chosen in a file dialog or with --brain, remembered
+// in the preferences file, named in the window's title as it names itself.
+class EngineChoiceTest : public OpponentTest {
+  protected:
+    ~EngineChoiceTest() override {
+        okno2.reset();
+        okno1.reset();
+        EXPECT_EQ(test_support::ChildProcesses(), std::vector<std::string>())
+            << "every engine ended with the program";
+    }
+    void ChooseEngine(const std::filesystem::path& program) {
+        dialogs.fileAnswers.push_back(program);
+        Choose(QStringLiteral("Jiný program…"));
+    }
+    Preferences Saved() const {
+        return ParsePreferences(test_support::ReadBytes(PreferencesFile()));
+    }
+    bool TitleIs(const QString& title) const {
+        return WaitFor([&] { return okno1->windowTitle() == title; }, 10000);
+    }
+    static bool NoEngineLeft() {
+        return WaitFor([] { return test_support::ChildProcesses().empty(); }, 10000);
+    }
+};
+
+const QString kPbrainTitle = QStringLiteral("Zeltrin – Zeltrin " ZELTRIN_PROJECT_VERSION);
+
+TEST_F(EngineChoiceTest, AnEngineChosenInTheFileDialogPlaysIsNamedAndRemembered) {
+    Start();
+    ChooseEngine(PBRAIN_ZELTRIN_PATH);
+    EXPECT_EQ(dialogs.fileDialogs, (std::vector<QString>{QStringLiteral("Jiný program")}));
+    EXPECT_EQ(Checked(), QStringLiteral("Jiný program…"));
+    EXPECT_TRUE(Saved().useEngine);
+    EXPECT_EQ(Saved().enginePath, PBRAIN_ZELTRIN_PATH);
+    EXPECT_TRUE(TitleIs(kPbrainTitle)) << okno1->windowTitle().toStdString();
+    ClickCell(10, 10);
+    EXPECT_TRUE(okno1->ComputerThinking());
+    ASSERT_TRUE(WaitFor([&] { return Moves().size() == 2; }));
+    EXPECT_TRUE(Moves().back().startsWith(QStringLiteral("0 ")));
+
+    Restart();
+    EXPECT_EQ(Checked(), QStringLiteral("Jiný program…"));
+    EXPECT_TRUE(TitleIs(kPbrainTitle)) << "started after the greeting, named before any move";
+    ClickCell(10, 10);
+    ASSERT_TRUE(WaitFor([&] { return Moves().size() == 2; }));
+
+    // A cancelled dialog keeps the engine; a built-in opponent replaces it and ends it.
+    dialogs.fileAnswers.push_back(std::nullopt);
+    Choose(QStringLiteral("Jiný program…"));
+    EXPECT_EQ(Checked(), QStringLiteral("Jiný program…"));
+    ASSERT_NE(okno1->PlayingEngine(), nullptr);
+    Choose(QStringLiteral("Základní"));
+    EXPECT_EQ(okno1->windowTitle(), QStringLiteral("Zeltrin"));
+    EXPECT_FALSE(Saved().useEngine);
+    EXPECT_TRUE(NoEngineLeft());
+    dialogs.fileAnswers.push_back(std::nullopt);
+    Choose(QStringLiteral("Jiný program…"));
+    EXPECT_EQ(Checked(), QStringLiteral("Základní"));
+    EXPECT_EQ(dialogs.boxes.size(), 1u) << "the greeting of the second run alone";
+}
+
+TEST_F(EngineChoiceTest, BrainOnTheCommandLineChoosesTheEngineBeforeTheWindowShows) {
+    okno1 = std::make_unique<TOkno1>(application, platform::DriveMapping(driveRoot, current));
+    okno2 = std::make_unique<TOkno2>(*okno1);
+    okno1->UseEngine(std::filesystem::relative(PBRAIN_ZELTRIN_PATH));
+    EXPECT_EQ(okno1->PlayingEngine()->Running(), false) << "not before the greeting";
+    okno1->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno1.get()));
+    EXPECT_EQ(Saved().enginePath, PBRAIN_ZELTRIN_PATH) << "kept with its whole path";
+    EXPECT_TRUE(TitleIs(kPbrainTitle));
+    ClickCell(10, 10);
+    ASSERT_TRUE(WaitFor([&] { return Moves().size() == 2; }));
+}
+
+TEST_F(EngineChoiceTest, AFailingEngineIsToldAndTheDesignedComputerPlaysItsMove) {
+    Start();
+    ChooseEngine(ZELTRIN_TEST_ENGINE_STONE);
+    ClickCell(10, 10);
+    ASSERT_TRUE(WaitFor([&] { return dialogs.boxes.size() == 2; }));
+    EXPECT_EQ(dialogs.boxes.back(),
+              (Box{Box::kError, QStringLiteral("Soupeř"),
+                   QStringLiteral("Program „Stone test 1.0“ zahrál na obsazené pole J10. Dál "
+                                  "hraje Základní počítač.")}));
+    EXPECT_EQ(Moves(), (QStringList{"X J10", "0 I11"})) << "the designed computer's answer";
+    EXPECT_EQ(Checked(), QStringLiteral("Základní"));
+    EXPECT_EQ(okno1->windowTitle(), QStringLiteral("Zeltrin"));
+    EXPECT_EQ(okno1->PlayingEngine(), nullptr);
+    EXPECT_TRUE(Saved().useEngine) << "the choice stays for the next run";
+    EXPECT_TRUE(NoEngineLeft());
+    ClickCell(5, 5);
+    EXPECT_EQ(Moves().size(), 4) << "the designed computer answers at once";
+
+    // Chosen again, it plays again, until it fails again; an engine that crashes likewise.
+    ChooseEngine(ZELTRIN_TEST_ENGINE_CRASH);
+    okno1->NovaHraClick();
+    for (int column = 1; column <= 3; ++column) {
+        ClickCell(column, 10);
+        ASSERT_TRUE(WaitFor([&] { return Moves().size() == 2 * column; }));
+    }
+    EXPECT_EQ(dialogs.boxes.size(), 3u);
+    EXPECT_TRUE(dialogs.boxes.back().text.contains(QStringLiteral("„Crash test 1.0“ havaroval")))
+        << dialogs.boxes.back().text.toStdString();
+    EXPECT_EQ(Checked(), QStringLiteral("Základní"));
+}
+
+TEST_F(EngineChoiceTest, AnEngineChosenInAnEarlierRunThatRefusesTheBoardIsToldAtTheStart) {
+    std::filesystem::create_directories(driveRoot);
+    Preferences chosen;
+    chosen.useEngine = true;
+    chosen.enginePath = ZELTRIN_TEST_ENGINE_SIZE15;
+    test_support::WriteBytes(PreferencesFile(), FormatPreferences(chosen));
+    Start();
+    ASSERT_TRUE(WaitFor([&] { return dialogs.boxes.size() == 2; }));
+    EXPECT_EQ(dialogs.boxes.front().title, QString::fromUtf8(TOkno1::kNoticeTitle.data()))
+        << "the greeting first";
+    EXPECT_EQ(
+        dialogs.boxes.back().text,
+        QStringLiteral("Program „Size 15 test 1.0“ nehraje na ploše 19 × 19 (odpověděl „ERROR "
+                       "unsupported size“). Dál hraje Základní počítač."));
+    EXPECT_EQ(Checked(), QStringLiteral("Základní"));
+    ClickCell(10, 10);
+    EXPECT_EQ(Moves(), (QStringList{"X J10", "0 I11"}));
+}
+
+TEST_F(EngineChoiceTest, TheHintComesFromTheBuiltInOpponentNeverFromTheEngine) {
+    const std::filesystem::path log = folder.Path() / "commands";
+    qputenv("ZELTRIN_TEST_ENGINE_LOG", QByteArray::fromStdString(log.string()));
+    Start();
+    ChooseEngine(ZELTRIN_TEST_ENGINE_LOG);
+    ClickCell(10, 10);
+    ASSERT_TRUE(WaitFor([&] { return Moves().size() == 2; }));
+    const std::string told = test_support::ReadBytes(log);
+    Key(Qt::Key_H);
+    EXPECT_TRUE(okno1->Hint().Running()) << "the designed computer's hint, at once";
+    QTest::qWait(50);
+    EXPECT_EQ(test_support::ReadBytes(log), told) << "nothing more asked of the engine";
+    qunsetenv("ZELTRIN_TEST_ENGINE_LOG");
+}
+
+TEST_F(EngineChoiceTest, TheComputerAloneIsTheEngineOnBothSides) {
+    Start();
+    okno1->GetSettings().GameMode = GameKind::kComputerAlone;
+    okno1->GetSettings().BoardSize = 15;
+    ChooseEngine(PBRAIN_ZELTRIN_PATH);
+    Click(okno1->NovaHra);
+    ASSERT_TRUE(WaitFor([&] { return okno1->Engine().GameOver(); }, 60000));
+    EXPECT_GE(Moves().size(), 10);
+    EXPECT_TRUE(dialogs.boxes.size() == 1u) << "no failure";
 }
 
 }  // namespace

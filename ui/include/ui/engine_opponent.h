@@ -103,6 +103,8 @@ class EngineOpponent final : public Opponent {
     QTimer replyTimer_;
     Answer answer_;
     std::optional<SearchPosition> question_;  // the last question, asked again after a new process
+    // START was refused: the failure, told once the engine has said its name.
+    std::optional<EngineFailure> refusedStart_;
     bool failed_ = false;
 };
 
