@@ -129,17 +129,18 @@ void EngineOpponent::ReadOutput() {
 }
 
 void EngineOpponent::HandleReplies() {
-    bool handedOut = false;
+    bool answered = false;
     // A reply may start a new process (or fail): the session is looked up for every line.
     while (session_ && !failed_) {
         const std::optional<EngineReply> reply = session_->NextReply();
         if (!reply) {
             break;
         }
-        handedOut = true;
+        // MESSAGE and DEBUG lines answer nothing: an engine that only talks runs out of time.
+        answered = answered || reply->kind != Kind::kIgnored;
         Handle(*reply);
     }
-    KeepTime(handedOut);
+    KeepTime(answered);
 }
 
 void EngineOpponent::Handle(const EngineReply& reply) {

@@ -2,8 +2,10 @@
 
 #include <QActionGroup>
 #include <QDate>
+#include <QFile>
 #include <QKeySequence>
 #include <QMenu>
+#include <QStandardPaths>
 #include <QString>
 #include <QTimer>
 #include <system_error>
@@ -467,6 +469,13 @@ void TOkno1::UseEngine(const std::filesystem::path& program) {
     std::filesystem::path absolute = std::filesystem::absolute(program, error);
     if (error) {
         absolute = program;
+    }
+    // A bare name that is no file here is a program on the PATH, as a shell would take it.
+    if (!program.has_parent_path() && !std::filesystem::exists(absolute, error)) {
+        const QString found = QStandardPaths::findExecutable(QFile::decodeName(program.c_str()));
+        if (!found.isEmpty()) {
+            absolute = std::filesystem::path(QFile::encodeName(found).toStdString());
+        }
     }
     const std::string path = absolute.lexically_normal().string();
     const bool answerOwed = computer_.ThinkingOfMove();

@@ -173,6 +173,7 @@ TEST_F(EngineOpponentTest, EveryMisbehaviourEndsInItsFailureAndNoProcessIsLeft) 
         Failure kind;
     } cases[] = {
         {"silent", ZELTRIN_TEST_ENGINE_SILENT, 15, 300, Failure::kTooSlow},
+        {"chatty", ZELTRIN_TEST_ENGINE_CHATTY, 15, 300, Failure::kTooSlow},
         {"crash", ZELTRIN_TEST_ENGINE_CRASH, 15, 5000, Failure::kEnded},
         {"stone", ZELTRIN_TEST_ENGINE_STONE, 15, 5000, Failure::kMoveOntoStone},
         {"junk", ZELTRIN_TEST_ENGINE_JUNK, 15, 5000, Failure::kJunk},

@@ -471,6 +471,18 @@ TEST_F(EngineChoiceTest, BrainOnTheCommandLineChoosesTheEngineBeforeTheWindowSho
     ASSERT_TRUE(WaitFor([&] { return Moves().size() == 2; }));
 }
 
+TEST_F(EngineChoiceTest, ABareNameIsAProgramOnThePath) {
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QByteArray::fromStdString(
+                        std::filesystem::path(PBRAIN_ZELTRIN_PATH).parent_path().string()) +
+                        ":" + path);
+    Start();
+    okno1->UseEngine("pbrain-zeltrin");
+    qputenv("PATH", path);
+    EXPECT_EQ(Saved().enginePath, PBRAIN_ZELTRIN_PATH);
+    EXPECT_TRUE(TitleIs(kPbrainTitle));
+}
+
 TEST_F(EngineChoiceTest, AFailingEngineIsToldAndTheDesignedComputerPlaysItsMove) {
     Start();
     ChooseEngine(ZELTRIN_TEST_ENGINE_STONE);
