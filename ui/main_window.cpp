@@ -440,14 +440,16 @@ void TOkno1::ChooseOpponent(int level) {
         CheckOpponentChoice();
         return;
     }
+    ChangeOpponent([level](Preferences& preferences) {
+        preferences.opponentLevel = level;
+        preferences.useEngine = false;
+    });
+}
+
+void TOkno1::ChangeOpponent(const std::function<void(Preferences&)>& change) {
     const bool answerOwed = computer_.ThinkingOfMove();
     engineFailed_ = false;
-    preferences_.Change(
-        [level](Preferences& preferences) {
-            preferences.opponentLevel = level;
-            preferences.useEngine = false;
-        },
-        this, App().GetDialogs());
+    preferences_.Change(change, this, App().GetDialogs());
     ApplyOpponent();
     if (answerOwed) {
         control_.HandOverToComputer(settings_.GameMode, Computer());
@@ -478,18 +480,10 @@ void TOkno1::UseEngine(const std::filesystem::path& program) {
         }
     }
     const std::string path = absolute.lexically_normal().string();
-    const bool answerOwed = computer_.ThinkingOfMove();
-    engineFailed_ = false;
-    preferences_.Change(
-        [&path](Preferences& preferences) {
-            preferences.useEngine = true;
-            preferences.enginePath = path;
-        },
-        this, App().GetDialogs());
-    ApplyOpponent();
-    if (answerOwed) {
-        control_.HandOverToComputer(settings_.GameMode, Computer());
-    }
+    ChangeOpponent([&path](Preferences& preferences) {
+        preferences.useEngine = true;
+        preferences.enginePath = path;
+    });
 }
 
 void TOkno1::EngineFailed(const EngineFailure& failure) {

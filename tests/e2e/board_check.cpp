@@ -10,8 +10,9 @@
 // and a row number, such as J10, "new" for a new game (the computer's random numbers go on
 // from the game before, as in the program), "back" for a take back, "forward" for a turn played
 // again, "start" and "end" for the game's two ends, "designed" for the designed computer's move
-// for the side to move (as it takes over from another program). What the game draws over the board is
-// expected with "mark" (the last move's mark) and "cursor:J10" (the keyboard cursor on J10).
+// for the side to move (as it takes over from another program). What the game draws over the
+// board is expected with "mark" (the last move's mark) and "cursor:J10" (the keyboard cursor on
+// J10).
 // Prints the moves it expects; exits with 1 and the first differing pixels when the screenshot
 // shows something else.
 

@@ -4,6 +4,7 @@
 // plays at all, playing the first free cell. Each engine is its own small program, so that a
 // test starts exactly the fault it wants.
 
+#include <functional>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -93,5 +94,62 @@ inline std::vector<Command> ReadSetUp() {
     }
     return stones;
 }
+
+// An engine that plays the first free cells through a whole session. `heard` sees every line
+// the manager writes, a BOARD set-up's too; `moving` runs before each move (it may end the
+// program); without `knowsRestart`, RESTART is an unknown command; a START that `playsOn` refuses
+// gets "ERROR unsupported size". Returns main()'s status.
+struct FirstFreeEngine {
+    std::string name;
+    std::function<void(const std::string&)> heard = [](const std::string&) {};
+    std::function<void()> moving = [] {};
+    bool knowsRestart = true;
+    std::function<bool(int boardSize)> playsOn = [](int) { return true; };
+
+    int Run() const {
+        Board board;
+        const auto move = [&] {
+            moving();
+            Say(board.PlayFirstFree());
+        };
+        std::string line;
+        while (ReadCommand(line)) {
+            heard(line);
+            const Command command = Parse(line);
+            if (command.word == "START" && !playsOn(command.numbers[0])) {
+                Say("ERROR unsupported size");
+            } else if (command.word == "START") {
+                board.Reset(command.numbers[0]);
+                Say("OK");
+            } else if (command.word == "RESTART" && knowsRestart) {
+                board.Reset(board.Size());
+                Say("OK");
+            } else if (command.word == "BEGIN") {
+                move();
+            } else if (command.word == "TURN") {
+                board.Take(command.numbers[0], command.numbers[1]);
+                move();
+            } else if (command.word == "BOARD") {
+                board.Reset(board.Size());
+                while (ReadCommand(line)) {
+                    heard(line);
+                    if (line == "DONE") {
+                        break;
+                    }
+                    const Command stone = Parse(line);
+                    board.Take(stone.numbers[0], stone.numbers[1]);
+                }
+                move();
+            } else if (command.word == "ABOUT") {
+                SayAbout(name);
+            } else if (command.word == "END") {
+                return 0;
+            } else if (command.word != "INFO") {
+                Say("UNKNOWN " + line);
+            }
+        }
+        return 0;
+    }
+};
 
 }  // namespace test_engine

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -198,6 +199,9 @@ class TOkno1 final : public platform::Form, private GameListener {
     QAction* AddOpponentMenu();
     // The computer player for the chosen opponent, ready to be asked.
     ComputerPlayer& Computer();
+    // The player chose another opponent: the preferences changed and written, the new opponent
+    // in place, and a move the computer owes handed to it.
+    void ChangeOpponent(const std::function<void(Preferences&)>& change);
     // Gives the opponent chosen in the preferences the computer's side, and shows the choice in
     // the menu and the engine's name in the title.
     void ApplyOpponent();
