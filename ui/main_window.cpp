@@ -494,7 +494,7 @@ void TOkno1::EngineFailed(const EngineFailure& failure) {
     App().GetDialogs().ShowError(
         this, QString::fromUtf8(kEngineBoxTitle),
         QString::fromStdString(EngineFailureMessage(name.toStdString(), failure)));
-    if (answerOwed && control_.ComputerToMove(settings_.GameMode) && !computer_.ThinkingOfMove()) {
+    if (answerOwed) {
         control_.HandOverToComputer(settings_.GameMode, Computer());
     }
 }
@@ -541,8 +541,12 @@ void TOkno1::ApplyOpponent() {
     ShowOpponentName();
 }
 
+int TOkno1::BuiltInLevel() const {
+    return engineFailed_ ? 0 : preferences_.Get().opponentLevel;
+}
+
 Opponent* TOkno1::BuiltInOpponent() {
-    const int level = engineFailed_ ? 0 : preferences_.Get().opponentLevel;
+    const int level = BuiltInLevel();
     if (level == 0) {
         return nullptr;
     }
@@ -557,8 +561,7 @@ void TOkno1::CheckOpponentChoice() {
     if (engineOpponent_) {
         engineChoice_->setChecked(true);
     } else {
-        const int level = engineFailed_ ? 0 : preferences_.Get().opponentLevel;
-        opponentChoices_->actions()[level]->setChecked(true);
+        opponentChoices_->actions()[BuiltInLevel()]->setChecked(true);
     }
 }
 

@@ -205,8 +205,11 @@ class TOkno1 final : public platform::Form, private GameListener {
     // Gives the opponent chosen in the preferences the computer's side, and shows the choice in
     // the menu and the engine's name in the title.
     void ApplyOpponent();
-    // The built-in opponent of the chosen level, which also gives the hints while another
-    // program plays; nothing for the designed computer.
+    // The level of the built-in opponent: the one chosen, or the designed computer's 0 after
+    // another program failed.
+    int BuiltInLevel() const;
+    // The built-in opponent of that level, which also gives the hints while another program
+    // plays; nothing for the designed computer.
     Opponent* BuiltInOpponent();
     void CheckOpponentChoice();
     void ShowOpponentName();
