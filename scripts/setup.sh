@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev clang-format
   qt6-qpa-plugins fonts-liberation2
-  xvfb xauth xdotool x11-utils imagemagick openbox wmctrl xclip
+  xvfb xauth xdotool x11-utils imagemagick openbox wmctrl xclip procps
   dpkg-dev file desktop-file-utils appstream librsvg2-bin
 )
 
