@@ -209,13 +209,9 @@ void EngineOpponent::ProcessEnded(int /*exitCode*/, QProcess::ExitStatus status)
         session_->OutputEnded();
         HandleReplies();
     }
-    if (refusedStart_) {
-        Fail(*refusedStart_);
-    } else if (!failed_) {
-        EngineFailure failure = FailureOf(EngineFailure::Kind::kEnded);
-        failure.crashed = status == QProcess::CrashExit;
-        Fail(std::move(failure));
-    }
+    EngineFailure failure = FailureOf(EngineFailure::Kind::kEnded);
+    failure.crashed = status == QProcess::CrashExit;
+    Fail(std::move(failure));
 }
 
 void EngineOpponent::StartFailed(QProcess::ProcessError error) {
@@ -231,13 +227,10 @@ void EngineOpponent::TimeRanOut() {
     if (!session_) {
         return;
     }
-    if (refusedStart_) {
-        Fail(*refusedStart_);
-        return;
-    }
     const EngineRequest awaited = session_->Awaited();
     // Late with a move nobody waits for any more costs nothing until it is asked again.
-    if (answer_ || awaited == EngineRequest::kStart || awaited == EngineRequest::kRestart) {
+    if (answer_ || refusedStart_ || awaited == EngineRequest::kStart ||
+        awaited == EngineRequest::kRestart) {
         EngineFailure failure = FailureOf(EngineFailure::Kind::kTooSlow);
         failure.timeLimitMs = info_.turnTimeMs;
         Fail(std::move(failure));
@@ -258,6 +251,11 @@ void EngineOpponent::Fail(EngineFailure failure) {
     }
     failed_ = true;
     answer_ = nullptr;
+    // Whatever else goes wrong while a refused START waits for the engine's name, the refusal is
+    // what the player needs to hear.
+    if (refusedStart_) {
+        failure = *refusedStart_;
+    }
     LetGo();
     // Never from within a call of this class: the window may ask or stop again meanwhile.
     QMetaObject::invokeMethod(
