@@ -12,8 +12,8 @@
 #include "platform/widgets/application.h"
 #include "platform/widgets/dialogs.h"
 #include "platform/widgets/font_preload.h"
-#include "ui/main_window.h"
-#include "ui/settings_window.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/settings_window.h"
 
 int main(int argc, char* argv[]) {
     zeltrin::platform::FontPreload fonts;
@@ -35,7 +35,7 @@ int main(int argc, char* argv[]) {
     zeltrin::TOkno1 okno1(application, zeltrin::platform::DriveMapping::ForThisSystem());
     zeltrin::TOkno2 okno2(okno1);
     if (commandLine.engineProgram) {
-        okno1.UseEngine(std::filesystem::path(*commandLine.engineProgram));
+        okno1.UseBrain(std::filesystem::path(*commandLine.engineProgram));
     }
     if (commandLine.gameFile) {
         okno1.OpenAtStart(std::filesystem::path(*commandLine.gameFile));

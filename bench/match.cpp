@@ -117,10 +117,10 @@ PairingResult PlayPairing(const Options& options, int a, int b, int size) {
     std::vector<GameOutcome> outcomes(openings.size() * 2);
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
-        Searcher aSearcher;
-        Searcher bSearcher;
-        const Player aPlayer{a, &aSearcher};
-        const Player bPlayer{b, &bSearcher};
+        Computer aComputer;
+        Computer bComputer;
+        const Player aPlayer{a, &aComputer};
+        const Player bPlayer{b, &bComputer};
         for (std::size_t game = next++; game < outcomes.size(); game = next++) {
             const Opening& opening = openings[game / 2];
             const bool aCrosses = game % 2 == 0;

@@ -73,23 +73,15 @@ GameOutcome PlayGame(int boardSize, const GameRules& rules, const Opening& openi
     for (const BoardCell cell : opening) {
         referee.Tahni(cell.column, cell.row);
     }
-    SearchPosition position{boardSize, {}, rules};
     while (!referee.GameOver()) {
         const bool crossToMove = referee.SideToMove() == kCross;
         const Player& player = crossToMove ? cross : circle;
         const auto started = std::chrono::steady_clock::now();
-        BoardCell cell;
-        std::uint64_t nodes = 0;
-        int depth = 0;
-        if (player.level == 0) {
-            cell = referee.NajdiTah(kDesignedAggressiveness);
-        } else {
-            const auto moves = referee.Moves();
-            position.moves.assign(moves.begin(), moves.end());
-            cell = player.searcher->Choose(position, static_cast<SearchLevel>(player.level));
-            nodes = player.searcher->LastStats().nodes;
-            depth = player.searcher->LastStats().depth;
-        }
+        const BoardCell cell =
+            player.computer->Answer(referee, player.level, kDesignedAggressiveness);
+        const SearchStats& stats = player.computer->LastStats();
+        const std::uint64_t nodes = stats.nodes;
+        const int depth = stats.depth;
         const std::chrono::duration<double, std::milli> spent =
             std::chrono::steady_clock::now() - started;
         outcome.timings[crossToMove ? 0 : 1].push_back(

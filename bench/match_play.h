@@ -4,15 +4,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "computer/computer.h"
 #include "engine/game_engine.h"
-#include "engine/searcher.h"
 #include "match_stats.h"
 
 namespace zeltrin::match {
-
-// Level 0 is the designed computer (GameEngine::NajdiTah at the game's default
-// aggressiveness); levels 1..3 are the searching opponents.
-inline constexpr IntRange kPlayerLevelRange{0, 3};
 
 // Three stones, cross, circle, cross, on distinct cells within three of the middle; the circle
 // moves next.
@@ -30,11 +26,12 @@ struct GameOutcome {
     bool illegalMove = false;  // a player chose a cell the game refused (a fault)
 };
 
-// One side's player: a level and, for levels 1..3, the searcher it thinks with (reused from
-// game to game by the caller).
+// One side's player: a level of kComputerLevelRange, and the computer it thinks with (reused
+// from game to game by the caller). The designed computer draws on the referee's random
+// numbers, as it would in a game of the computer alone.
 struct Player {
     int level;
-    Searcher* searcher;  // unused for level 0
+    Computer* computer;
 };
 // Plays one game from the opening (the circle moves first after it) to its end under the
 // rules, the designed engine keeping the score: fives, draws and the legality of every move.

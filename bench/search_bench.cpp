@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/searcher.h"
+#include "computer/searcher.h"
 
 namespace zeltrin {
 namespace {
@@ -30,8 +30,8 @@ constexpr std::array<MiddleGame, 6> kMiddleGames{{
     {15, "f5 g7 f7 h8 e8 h6 e6 f8 e9 e5 f6 h9 e7 e10 f3 f4 h5"},
 }};
 
-SearchPosition PositionOf(const MiddleGame& game) {
-    SearchPosition position{game.boardSize, {}, {}};
+Position PositionOf(const MiddleGame& game) {
+    Position position{game.boardSize, {}, {}};
     std::istringstream words{std::string(game.moves)};
     for (std::string word; words >> word;) {
         position.moves.push_back({word[0] - 'a' + 1, std::stoi(word.substr(1))});
@@ -42,9 +42,9 @@ SearchPosition PositionOf(const MiddleGame& game) {
 // One move of a level on one of the positions (the second argument); the searcher is reused,
 // as a game reuses it, so its tables are allocated once before the timing starts.
 void BM_Choose(benchmark::State& state) {
-    const auto level = static_cast<SearchLevel>(state.range(0));
+    const auto level = state.range(0);
     const MiddleGame& game = kMiddleGames[static_cast<std::size_t>(state.range(1))];
-    const SearchPosition position = PositionOf(game);
+    const Position position = PositionOf(game);
     Searcher searcher;
     searcher.Choose(position, level);
     for (auto _ : state) {

@@ -14,8 +14,8 @@
 #include "platform/drive_mapping.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/dialogs.h"
-#include "ui/main_window.h"
-#include "ui/settings_window.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/settings_window.h"
 
 namespace zeltrin {
 namespace {

@@ -7,10 +7,10 @@
 #include <sstream>
 #include <string>
 
-#include "brain/brain_session.h"
-#include "brain/command_text.h"
-#include "brain/line_reader.h"
 #include "fuzz_check.h"
+#include "gomocup/brain_session.h"
+#include "gomocup/command_text.h"
+#include "gomocup/line_reader.h"
 
 namespace {
 

@@ -91,9 +91,9 @@ std::string FormatPreferences(const Preferences& preferences) {
         text.append(key).append("=").append(value).append("\n");
     };
     line(kOpponentLevel, std::to_string(preferences.opponentLevel));
-    line(kUseEngine, Word(preferences.useEngine));
-    line(kEnginePath, Escaped(preferences.enginePath));
-    line(kEngineTurnMs, std::to_string(preferences.engineTurnMs));
+    line(kUseEngine, Word(preferences.useBrain));
+    line(kEnginePath, Escaped(preferences.brainPath));
+    line(kEngineTurnMs, std::to_string(preferences.brainTurnMs));
     line(kMarkLastMove, Word(preferences.markLastMove));
     return text;
 }
@@ -115,20 +115,20 @@ Preferences ParsePreferences(std::string_view text) {
         const std::string_view key = Trimmed(line.substr(0, equals));
         const std::string_view value = Trimmed(line.substr(equals + 1));
         if (key == kOpponentLevel) {
-            ReadNumber(value, Preferences::kOpponentLevelRange, preferences.opponentLevel);
+            ReadNumber(value, kComputerLevelRange, preferences.opponentLevel);
         } else if (key == kUseEngine) {
-            ReadBoolean(value, preferences.useEngine);
+            ReadBoolean(value, preferences.useBrain);
         } else if (key == kEnginePath) {
             // Taken as it stands: a file name may begin or end with a blank.
-            preferences.enginePath = Unescaped(line.substr(equals + 1));
+            preferences.brainPath = Unescaped(line.substr(equals + 1));
         } else if (key == kEngineTurnMs) {
-            ReadNumber(value, Preferences::kEngineTurnRange, preferences.engineTurnMs);
+            ReadNumber(value, Preferences::kBrainTurnRange, preferences.brainTurnMs);
         } else if (key == kMarkLastMove) {
             ReadBoolean(value, preferences.markLastMove);
         }
     }
-    if (preferences.enginePath.empty()) {
-        preferences.useEngine = false;  // nothing to start
+    if (preferences.brainPath.empty()) {
+        preferences.useBrain = false;  // nothing to start
     }
     return preferences;
 }

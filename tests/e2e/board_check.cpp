@@ -23,16 +23,16 @@
 #include <string_view>
 #include <vector>
 
+#include "computer/searcher.h"
 #include "engine/game_control.h"
 #include "engine/game_engine.h"
 #include "engine/move_history.h"
-#include "engine/searcher.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "settings/settings.h"
-#include "ui/board_drawing.h"
-#include "ui/board_marks.h"
-#include "ui/move_lines.h"
+#include "ui/drawing/board_drawing.h"
+#include "ui/drawing/board_marks.h"
+#include "ui/words/move_lines.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ class DrawingListener final : public zeltrin::SilentListener {
 // A searching level's answers, found at once.
 class SearchedComputer final : public zeltrin::ComputerPlayer {
   public:
-    explicit SearchedComputer(zeltrin::SearchLevel level) : level_(level) {}
+    explicit SearchedComputer(int level) : level_(level) {}
     std::optional<zeltrin::BoardCell> Move(zeltrin::GameEngine& engine) override {
         const auto moves = engine.Moves();
         return searcher_.Choose({engine.BoardSize(), {moves.begin(), moves.end()}, {}}, level_);
@@ -73,7 +73,7 @@ class SearchedComputer final : public zeltrin::ComputerPlayer {
 
   private:
     zeltrin::Searcher searcher_;
-    zeltrin::SearchLevel level_;
+    int level_;
 };
 
 bool ParseCell(const std::string& text, int& column, int& row) {
@@ -113,7 +113,7 @@ int main(int argc, char* argv[]) {
     std::optional<SearchedComputer> searched;
     if (opponent.starts_with("level") && opponent.size() == 6 && opponent[5] >= '1' &&
         opponent[5] <= '3') {
-        searched.emplace(static_cast<zeltrin::SearchLevel>(opponent[5] - '0'));
+        searched.emplace(opponent[5] - '0');
     }
     zeltrin::ComputerPlayer& computer =
         searched ? static_cast<zeltrin::ComputerPlayer&>(*searched) : designed;

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <string>
 
-#include "../ui/frame_lines.h"
+#include "test_support/frame_lines.h"
 
 int main(int argc, char* argv[]) {
     if (argc != 7) {

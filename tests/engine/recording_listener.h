@@ -7,13 +7,17 @@
 #include <vector>
 
 #include "engine/game_engine.h"
-#include "ui/move_lines.h"
 
 namespace zeltrin {
 
+inline std::string CellName(BoardCell cell) {
+    return static_cast<char>('@' + cell.column) + std::to_string(cell.row);
+}
+
 // Hears everything the engine reports, and keeps what the main window shows of it: the stones,
-// the move list in the window's own words, whether a five blinks. Like the window, it knows
-// whether it listed a result after the last move, and a take back removes that line too.
+// the move list as the window writes it ("X J10", "X vyhrál!", "remíza"), whether a five blinks.
+// Like the window, it knows whether it listed a result after the last move, and a take back removes
+// that line too.
 class RecordingListener final : public GameListener {
   public:
     struct Stone {
@@ -34,10 +38,12 @@ class RecordingListener final : public GameListener {
     void MovePlayed(Side side, BoardCell cell) override {
         stones.push_back({cell.column, cell.row, side});
         shown[cell.column][cell.row] = side;
-        lines.emplace_back(MoveLine(side, cell).Text());
+        lines.push_back(GameEngine::PlayerSymbols[side] + std::string(" ") + CellName(cell));
     }
     void GameDecided(GameResult result) override {
-        lines.emplace_back(ResultLine(result));
+        lines.emplace_back(result == GameResult::kDrawn      ? "remíza"
+                           : result == GameResult::kCrossWon ? "X vyhrál!"
+                                                             : "0 vyhrál!");
         listedResult = result;
         if (result == GameResult::kCrossWon || result == GameResult::kCircleWon) {
             ++blinks;
@@ -80,10 +86,6 @@ inline BoardCell CellNamed(std::string_view name) {
         cell.row = cell.row * 10 + (digit - '0');
     }
     return cell;
-}
-
-inline std::string CellName(BoardCell cell) {
-    return static_cast<char>('@' + cell.column) + std::to_string(cell.row);
 }
 
 // Plays the named cells in turn for whichever side is to move; false if one was refused.

@@ -21,9 +21,9 @@ using test_support::WriteBytes;
 Preferences Chosen() {
     Preferences p;
     p.opponentLevel = 3;
-    p.useEngine = true;
-    p.enginePath = " /opt/engines/pbrain x\\y\nz\r ";
-    p.engineTurnMs = 1500;
+    p.useBrain = true;
+    p.brainPath = " /opt/engines/pbrain x\\y\nz\r ";
+    p.brainTurnMs = 1500;
     p.markLastMove = true;
     return p;
 }
@@ -55,8 +55,8 @@ TEST(PreferencesText, WhatCannotBeReadKeepsItsDefault) {
     Preferences marked;
     marked.markLastMove = true;
     Preferences engine;
-    engine.useEngine = true;
-    engine.enginePath = "/usr/games/pbrain";
+    engine.useBrain = true;
+    engine.brainPath = "/usr/games/pbrain";
     const Case cases[] = {
         {"empty", "", Preferences{}},
         {"binary junk", std::string("\0\xff\x01=\x02\n=\n", 9), Preferences{}},

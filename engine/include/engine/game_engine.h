@@ -5,6 +5,8 @@
 #include <span>
 #include <string_view>
 
+#include "engine/game_types.h"
+
 namespace zeltrin {
 
 // How the computer judges a position, in two minutes:
@@ -43,50 +45,6 @@ namespace zeltrin {
 // brain) may instead count only exact fives, and play on past the point where nobody can make
 // five until the board is full; the tables are the same under every rule, only how a move
 // decides the game and how the computer weighs a four differ.
-
-using Side = std::uint8_t;
-inline constexpr Side kNoSide = 0;
-inline constexpr Side kCross = 1;
-inline constexpr Side kCircle = 2;
-
-// An inclusive range of whole numbers.
-struct IntRange {
-    int min;
-    int max;
-
-    constexpr int Clamp(int value) const { return value < min ? min : (value > max ? max : value); }
-    constexpr bool Contains(int value) const { return value >= min && value <= max; }
-};
-
-// Cells along each side of the square board: below 5 no five fits, and 26 is one column letter
-// "A".."Z" each. The tables are sized for the largest board.
-inline constexpr IntRange kBoardSizeRange{5, 26};
-inline constexpr int kMaxBoardSize = kBoardSizeRange.max;
-
-// How much the computer values its own chances against its opponent's (see NajdiTah).
-inline constexpr IntRange kAggressivenessRange{1, 16};
-
-struct BoardCell {
-    int column = 0;  // 1 = leftmost, shown as "A"
-    int row = 0;     // 1 = top row, shown as "1"
-    friend constexpr bool operator==(BoardCell, BoardCell) = default;
-};
-
-// Which fives win and when a game without one ends.
-enum class FiveRule : std::uint8_t {
-    kFiveOrMore,   // five or more in a row win
-    kExactlyFive,  // only exactly five win; six or more are no win, and the game goes on
-};
-
-struct GameRules {
-    FiveRule five = FiveRule::kFiveOrMore;
-    // On, the game is drawn as soon as no window can be completed by anybody; off, it goes on
-    // until a five stands or the board is full, as tournament managers expect.
-    bool drawWhenNoFiveIsLeft = true;
-};
-
-// How a game stands.
-enum class GameResult : std::uint8_t { kOpen, kCrossWon, kCircleWon, kDrawn };
 
 // What happens in a game, told as it happens: the main window draws and lists it, tests record
 // it, a player without a window hears nothing. Each event comes once the engine's state is final
@@ -189,6 +147,7 @@ class GameEngine {
     std::uint32_t RandomBelow(std::uint32_t n);
 
     int BoardSize() const { return boardSize_; }
+    const GameRules& Rules() const { return rules_; }
     bool BoardFull() const { return stoneCount_ == boardSize_ * boardSize_; }
     Side Cells(int column, int row) const { return cells_[column][row]; }
     // The side's stones in the window of five cells from the key cell on in the direction

@@ -4,7 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/game_engine.h"
+#include "computer/computer_level.h"
+#include "engine/game_types.h"
 #include "platform/drive_mapping.h"
 
 namespace zeltrin {
@@ -15,18 +16,16 @@ namespace zeltrin {
 // Zeltrin.ini stays exactly the file it always was. Preferences{} is every default, and with
 // the defaults the game plays and looks exactly as without them.
 struct Preferences {
-    // The computer opponent: 0 the designed computer (with the settings' aggressiveness), 1..3
-    // the searching opponents in rising strength.
-    static constexpr IntRange kOpponentLevelRange{0, 3};
     // How long another program may think about one move, in milliseconds.
-    static constexpr IntRange kEngineTurnRange{100, 600'000};
+    static constexpr IntRange kBrainTurnRange{100, 600'000};
 
-    std::int32_t opponentLevel = 0;
+    // The computer opponent, a level of kComputerLevelRange.
+    std::int32_t opponentLevel = kDefaultComputerLevel;
     // Another program plays instead of the level while this is set and its path names it; the
     // level stays for the hint and for when the program fails.
-    bool useEngine = false;
-    std::string enginePath;  // UTF-8
-    std::int32_t engineTurnMs = 5000;
+    bool useBrain = false;
+    std::string brainPath;  // UTF-8
+    std::int32_t brainTurnMs = 5000;
     bool markLastMove = false;
 
     friend bool operator==(const Preferences&, const Preferences&) = default;

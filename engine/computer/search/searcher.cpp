@@ -1,0 +1,130 @@
+#include "computer/searcher.h"
+
+#include <array>
+
+#include "alpha_beta.h"
+#include "search_board.h"
+#include "search_budget.h"
+#include "threat_search.h"
+#include "transposition_table.h"
+
+namespace zeltrin {
+
+namespace {
+
+using search::AlphaBeta;
+using search::ThreatSearch;
+
+// What each level may spend. The node limits, not the clock, decide how far a level looks.
+struct LevelPlan {
+    ThreatSearch::Limits rootFours;   // a win by fours for the side to move
+    ThreatSearch::Limits rootThrees;  // a win by fours and threes (maxNodes 0: not looked for)
+    AlphaBeta::Settings search;
+    std::uint64_t nodeLimit;  // the search stops here
+    // Then the best moves, as many as `safetyTries`, are checked for a win by threes they would
+    // leave the opponent, within the limits each.
+    int safetyTries;
+    ThreatSearch::Limits opponentThrees;
+};
+
+constexpr std::array<LevelPlan, 3> kLevelPlans{{
+    // 1: two plies, every move near the stones at the root, the best six in reply.
+    {{20'000, 40, 0}, {0, 0, 0}, {2, 100'000, 1000, 6, false, {200, 16, 0}}, 100'000, 0, {}},
+    // 2: four plies, the best ten moves at every node.
+    {{20'000, 40, 0}, {0, 0, 0}, {4, 15'000, 30, 10, false, {200, 16, 0}}, 60'000, 0, {}},
+    // 3: a win by threes first, then as deep as the budget reaches, every threat searched, and
+    // no move that leaves the opponent a win by threes while another does not.
+    {{40'000, 40, 0},
+     {30'000, 16, 3},
+     {40, 60'000, 40, 8, true, {300, 16, 0}},
+     200'000,
+     5,
+     {8'000, 16, 3}},
+}};
+
+// 16 MiB, a million entries: several times what the largest search stores.
+constexpr std::size_t kTranspositionBytes = std::size_t{16} << 20;
+
+}  // namespace
+
+struct Searcher::Tables {
+    search::SearchBoard board;
+    search::SearchBudget budget;
+    ThreatSearch threats{board, budget};
+    search::TranspositionTable table{kTranspositionBytes};
+    AlphaBeta alphaBeta{board, budget, threats, table};
+};
+
+Searcher::Searcher() : tables_(std::make_unique<Tables>()) {}
+
+Searcher::~Searcher() = default;
+
+std::size_t Searcher::MemoryBytes() const {
+    return sizeof(Searcher) + sizeof(Tables) + tables_->threats.MemoryBytes() +
+           tables_->table.MemoryBytes() + tables_->alphaBeta.MemoryBytes();
+}
+
+BoardCell Searcher::Choose(const Position& position, int level, const std::atomic<bool>* stop,
+                           std::chrono::milliseconds timeCap) {
+    const auto started = std::chrono::steady_clock::now();
+    const LevelPlan& plan = kLevelPlans[kSearchLevelRange.Clamp(level) - kSearchLevelRange.min];
+    Tables& tables = *tables_;
+    search::SearchBoard& board = tables.board;
+    stats_ = {};
+
+    board.Reset(position.boardSize, position.rules.five);
+    for (const BoardCell move : position.moves) {
+        if (move.column >= 1 && move.column <= board.Size() && move.row >= 1 &&
+            move.row <= board.Size() && board.IsEmpty(search::CellIndex(move.column, move.row))) {
+            board.Play(search::CellIndex(move.column, move.row));
+        }
+    }
+    if (board.Full()) {
+        return {(board.Size() + 1) / 2, (board.Size() + 1) / 2};
+    }
+
+    tables.budget.Start(plan.nodeLimit, stop, timeCap);
+    tables.threats.NewSearch();
+    if (plan.search.maxDepth > 1) {
+        tables.table.NewSearch();
+    }
+    const Side me = board.SideToMove();
+    const Side other = search::Opponent(me);
+    int move = search::kNoCell;
+    if (!board.Threats(me, search::kFiveCells).Empty()) {
+        move = board.Threats(me, search::kFiveCells).First();
+        stats_.forcedWin = true;
+    } else if (!board.Threats(other, search::kFiveCells).Empty()) {
+        move = board.Threats(other, search::kFiveCells).First();
+    } else if (tables.threats.FindWin(plan.rootFours, &move)) {
+        stats_.forcedWin = true;
+    } else if (plan.rootThrees.maxNodes > 0 && tables.threats.FindWin(plan.rootThrees, &move)) {
+        stats_.forcedWin = true;
+    } else {
+        const AlphaBeta::Result result = tables.alphaBeta.Run(plan.search);
+        move = result.move;
+        stats_.depth = result.depth;
+        stats_.forcedWin = result.score > search::kWinFound;
+        if (plan.safetyTries > 0 && move != search::kNoCell && !stats_.forcedWin &&
+            result.score > -search::kWinFound && !tables.budget.Interrupted()) {
+            tables.budget.Allow(static_cast<std::uint64_t>(plan.safetyTries) *
+                                static_cast<std::uint64_t>(plan.opponentThrees.maxNodes));
+            move = tables.alphaBeta.AvoidThreatWins(move, plan.safetyTries, plan.opponentThrees);
+        }
+    }
+
+    if (move == search::kNoCell || !board.OnBoard(move) || !board.IsEmpty(move)) {
+        // Never reached by a search that ran its course; a stopped one may leave nothing.
+        for (int cell = board.FirstCell(); cell <= board.LastCell(); ++cell) {
+            if (board.OnBoard(cell) && board.IsEmpty(cell)) {
+                move = cell;
+                break;
+            }
+        }
+    }
+    stats_.nodes = tables.budget.Nodes();
+    stats_.time = std::chrono::steady_clock::now() - started;
+    return search::CellOf(move);
+}
+
+}  // namespace zeltrin

@@ -1,0 +1,249 @@
+#pragma once
+
+#include <QCheckBox>
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/game_control.h"
+#include "engine/game_engine.h"
+#include "engine/move_history.h"
+#include "platform/drive_mapping.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/form.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/memo.h"
+#include "platform/widgets/timer.h"
+#include "settings/settings.h"
+#include "ui/board/board_extras.h"
+#include "ui/board/hint_flash.h"
+#include "ui/drawing/board_drawing.h"
+#include "ui/opponents/brain_opponent.h"
+#include "ui/opponents/opponent_player.h"
+#include "ui/opponents/searching_opponent.h"
+#include "ui/preferences/player_preferences.h"
+
+class QActionGroup;
+
+namespace zeltrin {
+
+// The settings window as the main window sees it: the window itself, its first layout, and the
+// storage choice with its hints. TOkno2 is the one; the main window needs nothing else of it.
+class SettingsWindow {
+  public:
+    virtual platform::Form& Window() = 0;
+    virtual void LayOutFirstTime() = 0;
+    virtual void SelectStorage(StorageLocation location) = 0;
+    // The full paths the storage choices "C:\ZELTRIN.INI" and the current directory stand for.
+    virtual void SetDriveRootHint(const std::string& hint) = 0;
+    virtual void SetStorageHint(const std::string& hint) = 0;
+
+  protected:
+    ~SettingsWindow() = default;
+};
+
+// The main window: the board with its coordinate labels, the buttons "Nová Hra", "Nastavení"
+// and "Konec", and the move list. It owns the game and the settings for the whole run.
+//
+// Every activation that is not skipped starts a new game: it lays the window out for the current
+// settings, stops the blinking and shows an empty board. The first one also loads the settings
+// and shows a one-time notice. Three hidden check boxes are its flags: Byl (the settings are
+// loaded), Byl2 (the notice was shown) and Byl3 (skip the next activation, so that leaving the
+// settings window with "Storno" keeps the game).
+//
+// The window writes every word the player reads about the game: it hears what happens from the
+// engine and draws the stones, lists the moves and the result, and blinks a won five.
+//
+// Beyond that, the player's extras, as keys of the window and in the move list's context menu:
+// taking moves back and playing them again, a hint, saving and opening games, copying the moves,
+// a mark on the last move, a help box, and the choice of the computer opponent ("Soupeř"); and on
+// the board, playing with the keys and what screen readers learn of it. A player who never uses
+// them gets the same windows, pixels, files and games as without them.
+//
+// The opponent "Základní" is the designed computer, which answers within the press. A searching
+// level thinks on a thread of its own, and the window stays with the player meanwhile: presses
+// on the board wait for the answer (they are ignored), everything else works, and whatever
+// changes the board (a new game, a take back, an opened game) or ends the program gives the
+// search up, so that its answer never lands on another board.
+class TOkno1 final : public platform::Form, private GameListener {
+  public:
+    static constexpr int kBlinkIntervalMs = 200;
+    // Where the board image stands in the client area, and how far the coordinate labels keep
+    // from it: the column letters above its top edge, the row numbers left of its left edge.
+    static constexpr int BoardLeft = 24;
+    static constexpr int BoardTop = 20;
+    static constexpr int ColumnLabelGap = 3;
+    static constexpr int RowLabelGap = 5;
+    // The one-time greeting over the first empty board.
+    static constexpr std::string_view kNoticeTitle = "Information";
+    static constexpr std::string_view kNoticeText =
+        "Vítejte ve hře Zeltrin: kdo první složí pět v řadě, vyhrává.";
+
+    TOkno1(platform::Application& application, platform::DriveMapping drives);
+    ~TOkno1() override;
+
+    // The settings window, created right after this one. Must be called before the window is
+    // first shown; the settings window must live as long as this one.
+    void AttachSettingsWindow(SettingsWindow& settingsWindow);
+
+    // The activation: unless a skip is pending (Byl3), the settings loaded the first time, a new
+    // game and the greeting the first time; then the skip is used up. "Nová Hra" runs it too.
+    void FormActivate();
+    // A new game for the current settings: the window laid out for the board, the blinking and
+    // the hint stopped, the game reset and the empty board drawn. It neither greets the player
+    // nor reads or changes the flags.
+    void StartNewGame();
+    // Once, at the first activation: the defaults, the first layout, then the settings file.
+    void Load();
+
+    void PoleMouseDown(int x, int y);
+    void NovaHraClick();
+    void NastavClick();
+    void KonecClick();
+    void BlikacTimer();
+
+    // The extras. Taking back: against the computer a whole turn, otherwise one move; a decided
+    // game opens again. The hint flashes the computer's choice for the side to move and changes
+    // nothing, not even the computer's random numbers.
+    void TakeBack();
+    // Playing again what was taken back: the next turn, as it was played (against the computer
+    // its recorded answer, not a new choice); and the two ends, everything taken back or
+    // everything played again. A new move, a new game or an opened game leaves nothing to play
+    // again.
+    void Replay();
+    void TakeBackAll();
+    void ReplayAll();
+    // The last move's mark on or off, as the menu's check mark says; the choice is remembered.
+    void ToggleLastMoveMark();
+    void ShowHint();
+    void SaveGame();
+    void OpenGame();
+    // Opens a saved game: its board size as if chosen in the settings window and confirmed, a
+    // new game, then its moves as if played. A file that is no game leaves the game on the board
+    // alone.
+    void OpenGame(const std::filesystem::path& path);
+    // The selected lines of the move list, or all of them when none are selected.
+    void CopyMoves();
+    void ShowHelp();
+    // The computer opponent: 0 "Základní" (the designed computer), 1..3 the searching levels
+    // "Pokročilý", "Zkušený", "Mistr". Kept in the player's preferences file when it changes; a
+    // move the computer owes is then played by the new one.
+    void ChooseOpponent(int level);
+    int OpponentLevel() const { return preferences_.Get().opponentLevel; }
+    // "Jiný program…": another program's engine as the opponent, chosen in a file dialog.
+    void ChooseBrain();
+    // That engine plays from now on, remembered in the preferences file; `Vazuzive --brain
+    // PATH` chooses it before the window first shows. A move the computer owes is played by it.
+    void UseBrain(const std::filesystem::path& program);
+    // The engine playing, if one is: gone when it fails, the designed computer then playing
+    // until the player chooses again.
+    const BrainOpponent* PlayingBrain() const { return brainOpponent_.get(); }
+    // Whether the computer is thinking about its move, the board waiting for it.
+    bool ComputerThinking() const { return computer_.ThinkingOfMove(); }
+    // Tests put an opponent of their own in place of the searching levels' (one that holds its
+    // answers back); it must outlive the window.
+    void ReplaceSearchingOpponent(Opponent& opponent);
+    // A game to open once the first activation has greeted the player.
+    void OpenAtStart(std::filesystem::path path) { gameToOpen_ = std::move(path); }
+    const HintFlash& Hint() const { return hint_; }
+    const BoardExtras& Extras() const { return extras_; }
+
+    Settings& GetSettings() { return settings_; }
+    const Settings& GetSettings() const { return settings_; }
+    const GameEngine& Engine() const { return engine_; }
+    const BoardDrawing* Drawing() const { return drawing_ ? &*drawing_ : nullptr; }
+
+    // Column labels "A".."Z" (A1..Z1) and row labels "1".."26" (A2..Z2), by number 1..26.
+    platform::Label& ColumnLabel(int column) { return *columnLabels_[column - 1]; }
+    platform::Label& RowLabel(int row) { return *rowLabels_[row - 1]; }
+
+    // The controls, by their short Czech names (ui/README.md says what each one is).
+    platform::Image Pole;
+    platform::Button NovaHra;
+    platform::Button Konec;
+    platform::Memo Tahy;
+    platform::Timer Blikac;
+    platform::Button Nastav;
+    QCheckBox Byl;
+    QCheckBox Byl2;
+    QCheckBox Byl3;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    // What the engine reports, drawn and written for the player.
+    void GameStarted() override;
+    void MovePlayed(Side side, BoardCell cell) override;
+    void GameDecided(GameResult result) override;
+    void MoveTakenBack(Side side, BoardCell cell) override;
+
+    void LayOutFirstTime();
+    void LayOutForBoard();
+    // The settings both windows hold themselves (colours, places, sizes, the move list shown),
+    // copied into the record, and back from it.
+    void CaptureWindowSettings();
+    void ApplyWindowSettings();
+
+    platform::DriveMapping drives_;
+    SettingsWindow* settingsWindow_ = nullptr;
+    std::array<std::unique_ptr<platform::Label>, kMaxBoardSize> columnLabels_;
+    std::array<std::unique_ptr<platform::Label>, kMaxBoardSize> rowLabels_;
+
+    void AddPlayersCommands();
+    QAction* AddOpponentMenu();
+    // The computer player for the chosen opponent, ready to be asked.
+    ComputerPlayer& Computer();
+    // The player chose another opponent: the preferences changed and written, the new opponent
+    // in place, and a move the computer owes handed to it.
+    void ChangeOpponent(const std::function<void(Preferences&)>& change);
+    // Gives the opponent chosen in the preferences the computer's side, and shows the choice in
+    // the menu and the engine's name in the title.
+    void ApplyOpponent();
+    // The level of the built-in opponent: the one chosen, or the designed computer's 0 after
+    // another program failed.
+    int BuiltInLevel() const;
+    // The built-in opponent of that level, which also gives the hints while another program
+    // plays; nothing for the designed computer.
+    Opponent* BuiltInOpponent();
+    void CheckOpponentChoice();
+    void ShowOpponentName();
+    // What the engine did, told to the player; the designed computer takes its move over.
+    void BrainFailed(const BrainFailure& failure);
+    // After moves played again: the computer's answer, if one is owed and none is coming.
+    void AskForAnswerStillOwed();
+
+    Settings settings_;
+    GameEngine engine_;
+    GameControl control_;
+    DesignedComputer designed_{Settings{}.Aggressiveness};
+    SearchingOpponent searching_;
+    Opponent* searchingReplacement_ = nullptr;
+    OpponentPlayer computer_;
+    QActionGroup* opponentChoices_ = nullptr;
+    QAction* brainChoice_ = nullptr;
+    std::unique_ptr<BrainOpponent> brainOpponent_;
+    // The chosen engine failed in this run: the designed computer plays until the player
+    // chooses again. The preferences file keeps the choice for the next run.
+    bool brainFailed_ = false;
+    std::optional<BoardDrawing> drawing_;
+    HintFlash hint_;
+    std::optional<std::filesystem::path> gameToOpen_;
+    // The result line the move list ends with, if the last move's decision was listed: a take
+    // back removes it with the move, and a won five stops blinking.
+    GameResult listedResult_ = GameResult::kOpen;
+
+    // The moves taken back, to be played again; the keys, the mark and the screen readers'
+    // board; the player's preferences, with the menu command they back.
+    MoveHistory history_;
+    BoardExtras extras_;
+    PlayerPreferences preferences_;
+    QAction* markCommand_ = nullptr;
+};
+
+}  // namespace zeltrin
