@@ -31,8 +31,10 @@ class EventLog final : public GameListener {
             event += "drawn";
         } else {
             event += Symbol(engine->WinSide()) + " five";
+            // Appended to the event, not prefixed to each name: building " " + name in a
+            // temporary string makes GCC 12 at -O3 report an overlap that cannot happen.
             for (int i = 1; i <= 5; ++i) {
-                event += " " + CellName({engine->WinCols(i), engine->WinRows(i)});
+                event.append(" ").append(CellName({engine->WinCols(i), engine->WinRows(i)}));
             }
         }
         events.push_back(event + State());
