@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 
+#include "platform/widgets/accessible_window.h"
+
 #include "ui/words/board_words.h"
 
 namespace zeltrin {
@@ -11,6 +13,9 @@ namespace {
 BoardCell CellAt(platform::GridPosition position) {
     return {position.column + 1, position.row + 1};
 }
+
+// Move, answer and result: what one handler says at most, however many moves it played.
+constexpr std::size_t kMostSayings = 3;
 
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -61,7 +66,6 @@ std::optional<platform::GridPosition> BoardAccess::CurrentCell() const {
 }
 
 void BoardAccess::CursorMoved() {
-    news_.clear();
     platform::GridCellFocused(board_);
 }
 
@@ -101,7 +105,12 @@ void BoardAccess::Say(std::string_view saying) {
         return;
     }
     const bool first = pending_.empty();
-    pending_ = JoinedSayings(pending_, saying);
+    if (saying == kNewGameSaying) {
+        pending_.clear();
+    } else if (pending_.size() == kMostSayings) {
+        pending_.erase(pending_.begin());
+    }
+    pending_.emplace_back(saying);
     if (first) {
         QMetaObject::invokeMethod(
             &sayer_, [this] { SayNow(); }, Qt::QueuedConnection);
@@ -109,9 +118,12 @@ void BoardAccess::Say(std::string_view saying) {
 }
 
 void BoardAccess::SayNow() {
-    news_ = Text(pending_);
+    std::string said;
+    for (const std::string& saying : pending_) {
+        said = JoinedSayings(said, saying);
+    }
     pending_.clear();
-    platform::GridAnnounced(board_);
+    platform::Announce(board_, Text(said));
 }
 
 }  // namespace zeltrin

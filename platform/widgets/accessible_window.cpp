@@ -1,0 +1,221 @@
+#include "platform/widgets/accessible_window.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFocusFrame>
+#include <QMenu>
+#include <QPointer>
+#include <QWindow>
+
+#include "platform/widgets/flag.h"
+#include "platform/widgets/form.h"
+
+namespace zeltrin::platform {
+
+namespace {
+
+// The form whose client area the object is, if it is one.
+Form* FormOfClient(QObject* object) {
+    QObject* viewport = object != nullptr ? object->parent() : nullptr;
+    auto* form = dynamic_cast<Form*>(viewport != nullptr ? viewport->parent() : nullptr);
+    return form != nullptr && form->Client() == object ? form : nullptr;
+}
+
+void Send(QAccessibleEvent& event) {
+    QAccessible::updateAccessibility(&event);
+}
+
+// A part of a window's voice: no widget of its own, it lives in the accessibility registry for
+// as long as the window's interface.
+class VoicePart : public QAccessibleInterface {
+  public:
+    explicit VoicePart(QWidget* form) : form_(form) {}
+
+    bool isValid() const override { return form_ != nullptr; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return form_ ? form_->windowHandle() : nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    void setText(QAccessible::Text, const QString&) override {}
+    // Nothing on the screen: it takes no room.
+    QRect rect() const override { return QRect(); }
+
+  private:
+    QPointer<QWidget> form_;
+};
+
+// The text last said: it appears for each new text, and is out of sight in between.
+class Notification final : public VoicePart {
+  public:
+    Notification(QWidget* form, QAccessibleInterface* statusBar)
+        : VoicePart(form), statusBar_(statusBar) {}
+
+    QAccessibleInterface* parent() const override { return statusBar_; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? text_ : QString();
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.invisible = !shown_;
+        state.readOnly = true;
+        return state;
+    }
+
+    bool Shown() const { return shown_; }
+    void SetShown(bool shown) { shown_ = shown; }
+    void SetText(const QString& text) { text_ = text; }
+
+  private:
+    QAccessibleInterface* statusBar_;
+    QString text_;
+    bool shown_ = false;
+};
+
+// The window's voice, the last of its children.
+class StatusBar final : public VoicePart {
+  public:
+    StatusBar(QWidget* form, QAccessibleInterface* window) : VoicePart(form), window_(window) {}
+
+    void SetNotification(Notification* notification) { notification_ = notification; }
+
+    QAccessibleInterface* parent() const override { return window_; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? notification_ : nullptr;
+    }
+    int childCount() const override { return 1; }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child != nullptr && child == notification_ ? 0 : -1;
+    }
+    QString text(QAccessible::Text) const override { return QString(); }
+    QAccessible::Role role() const override { return QAccessible::StatusBar; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.readOnly = true;
+        return state;
+    }
+
+  private:
+    QAccessibleInterface* window_;
+    Notification* notification_ = nullptr;
+};
+
+// A form as a window of the desktop, its voice the last child.
+class FormInterface final : public QAccessibleWidget {
+  public:
+    explicit FormInterface(QWidget* form) : QAccessibleWidget(form, QAccessible::Window) {
+        auto* statusBar = new StatusBar(form, this);
+        statusBarId_ = QAccessible::registerAccessibleInterface(statusBar);
+        auto* notification = new Notification(form, statusBar);
+        notificationId_ = QAccessible::registerAccessibleInterface(notification);
+        statusBar->SetNotification(notification);
+    }
+    ~FormInterface() override {
+        QAccessible::deleteAccessibleInterface(notificationId_);
+        QAccessible::deleteAccessibleInterface(statusBarId_);
+    }
+
+    int childCount() const override { return QAccessibleWidget::childCount() + 1; }
+    QAccessibleInterface* child(int index) const override {
+        return index == QAccessibleWidget::childCount() ? Voice() : QAccessibleWidget::child(index);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child != nullptr && child == Voice() ? QAccessibleWidget::childCount()
+                                                    : QAccessibleWidget::indexOfChild(child);
+    }
+
+    void Say(const QString& text) {
+        auto* notification =
+            static_cast<Notification*>(QAccessible::accessibleInterface(notificationId_));
+        // Out of sight first, so that the new text appears as a new notification even when it
+        // is the same as the last.
+        if (notification->Shown()) {
+            notification->SetShown(false);
+            QAccessibleEvent hidden(notification, QAccessible::ObjectHide);
+            Send(hidden);
+        }
+        notification->SetText(text);
+        QAccessibleEvent renamed(notification, QAccessible::NameChanged);
+        Send(renamed);
+        notification->SetShown(true);
+        QAccessibleEvent shown(notification, QAccessible::ObjectShow);
+        Send(shown);
+    }
+
+  private:
+    QAccessibleInterface* Voice() const { return QAccessible::accessibleInterface(statusBarId_); }
+
+    QAccessible::Id statusBarId_;
+    QAccessible::Id notificationId_;
+};
+
+// A form's client area without the flags among its controls.
+class ClientInterface final : public QAccessibleWidget {
+  public:
+    explicit ClientInterface(QWidget* client) : QAccessibleWidget(client, QAccessible::Client) {}
+
+    int childCount() const override { return static_cast<int>(Controls().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QWidget*> controls = Controls();
+        return index >= 0 && index < controls.size()
+                   ? QAccessible::queryAccessibleInterface(controls.at(index))
+                   : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        QObject* object = child != nullptr ? child->object() : nullptr;
+        return object != nullptr && object->isWidgetType()
+                   ? static_cast<int>(Controls().indexOf(static_cast<QWidget*>(object)))
+                   : -1;
+    }
+
+  private:
+    // The child widgets a screen reader knows of, as Qt counts them, less the flags.
+    QList<QWidget*> Controls() const {
+        QList<QWidget*> controls;
+        for (QObject* object : widget()->children()) {
+            auto* control = qobject_cast<QWidget*>(object);
+            if (control != nullptr && !control->isWindow() && !qobject_cast<QMenu*>(control) &&
+                !qobject_cast<QFocusFrame*>(control) && dynamic_cast<Flag*>(control) == nullptr) {
+                controls.append(control);
+            }
+        }
+        return controls;
+    }
+};
+
+QAccessibleInterface* WindowFactory(const QString&, QObject* object) {
+    if (object == nullptr || !object->isWidgetType()) {
+        return nullptr;
+    }
+    auto* widget = static_cast<QWidget*>(object);
+    if (dynamic_cast<Form*>(widget) != nullptr) {
+        return new FormInterface(widget);
+    }
+    if (FormOfClient(widget) != nullptr) {
+        return new ClientInterface(widget);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibleWindows() {
+    QAccessible::installFactory(&WindowFactory);
+}
+
+void Announce(const QWidget& control, const QString& text) {
+    if (!QAccessible::isActive() || text.isEmpty()) {
+        return;
+    }
+    Form* form = Form::Of(&control);
+    auto* window = form != nullptr
+                       ? dynamic_cast<FormInterface*>(QAccessible::queryAccessibleInterface(form))
+                       : nullptr;
+    if (window != nullptr) {
+        window->Say(text);
+    }
+}
+
+}  // namespace zeltrin::platform
