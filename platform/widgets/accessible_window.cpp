@@ -36,8 +36,15 @@ class VoicePart : public QAccessibleInterface {
     QWindow* window() const override { return form_ ? form_->windowHandle() : nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     void setText(QAccessible::Text, const QString&) override {}
-    // Nothing on the screen: it takes no room.
-    QRect rect() const override { return QRect(); }
+    // Nothing a sighted player sees, but a place of its own for the screen readers that read
+    // what stands in the window: the bottom line of the window, where the mouse finds the
+    // window's controls first.
+    QRect rect() const override {
+        if (!form_) {
+            return QRect();
+        }
+        return QRect(form_->mapToGlobal(QPoint(0, form_->height() - 1)), QSize(form_->width(), 1));
+    }
 
   private:
     QPointer<QWidget> form_;

@@ -2,8 +2,8 @@
 # The game with a real screen reader: Orca runs with its speech going nowhere and its debug log
 # on, on a session bus of the scenario's own, and the game is played with the keys. What Orca
 # would have said is read in its log: the board and its cells, a move with the computer's
-# answer, a take back, the result, the window as a frame, and the move list as a text read
-# line by line. Then an AT-SPI client reads the window's tree as a screen reader does.
+# answer, a take back, the result, the window as a frame, the move list as a text read line by
+# line, and the last of them again at Orca's command for the status bar. Then an AT-SPI client reads the window's tree as a screen reader does.
 #
 # Skipped (exit 77) only when Orca cannot start at all.
 #   screen_reader.sh VAZUZIVE E2E_BOARD_CHECK
@@ -136,6 +136,10 @@ x xdotool key Tab Tab Tab
 wait_for_speech "$before" 'Tahy read only text\.'
 wait_for_speech "$before" 'X vyhrál!'
 key_then_speech 'X E1' Up
+# Orca's command for the status bar (Orca+Enter on the keypad, twice) says the last text again.
+before=$(said_count)
+x xdotool keydown Insert key KP_Enter key KP_Enter keyup Insert
+wait_for_speech "$before" 'křížek E1, křížek vyhrál\.'
 
 if grep -q 'bad content sent to speak' "$ORCA_LOG"; then
     screen_reader_fail "an event gave Orca something other than text to say"

@@ -128,6 +128,12 @@ TEST_F(AccessibilityTest, AFormIsAWindowOfItsControlsWithoutFlagsAndItsVoiceLast
     EXPECT_EQ(voice->indexOfChild(Notification()), 0);
     EXPECT_TRUE(Notification()->state().invisible) << "nothing said yet";
     EXPECT_EQ(Voice(), voice) << "the same voice every time";
+    // A place of its own in the window: without one the bridge offers no place at all, and a
+    // screen reader's command for the status bar finds nothing on the screen to read.
+    const QRect inside(form.mapToGlobal(QPoint(0, 0)), form.size());
+    EXPECT_FALSE(voice->rect().isEmpty());
+    EXPECT_TRUE(inside.contains(voice->rect()));
+    EXPECT_EQ(Notification()->rect(), voice->rect());
 
     heard.clear();
     flag.setChecked(true);
