@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The game with a real screen reader: Orca runs with its speech going nowhere and its debug log
 # on, on a session bus of the scenario's own, and the game is played with the keys. What Orca
-# would have said is read in its log: the board and its cells, a move with the computer's
-# answer, a take back, the result, the window as a frame, the move list as a text read line by
-# line, and the last of them again at Orca's command for the status bar. Then an AT-SPI client reads the window's tree as a screen reader does.
+# would have said is read in its log: the window as a frame, the board and its cells, a move with
+# the computer's answer, a take back, the result, the move list as a text read line by line, and
+# the last saying again at Orca's command for the status bar. Then an AT-SPI client reads the
+# window's tree as a screen reader does.
 #
 # Skipped (exit 77) only when Orca cannot start at all.
 #   screen_reader.sh VAZUZIVE E2E_BOARD_CHECK
@@ -37,7 +38,6 @@ skip() {
 screen_reader_fail() {
     echo "Orca said:" >&2
     spoken | sed 's/^/  /' | tail -n 40 >&2
-    [ -n "${E2E_KEEP_ORCA_LOG:-}" ] && cp "$ORCA_LOG" "$E2E_KEEP_ORCA_LOG"
     fail "$@"
 }
 
@@ -74,7 +74,7 @@ command -v orca >/dev/null || skip "orca is not installed (scripts/setup.sh inst
 # A session bus of the scenario's own, where the accessibility bus starts on demand.
 mkdir -p "$E2E_TMP/runtime" "$E2E_TMP/orca"
 chmod 700 "$E2E_TMP/runtime"
-export XDG_RUNTIME_DIR="$E2E_TMP/runtime" GSETTINGS_BACKEND=memory NO_AT_BRIDGE=0
+export XDG_RUNTIME_DIR="$E2E_TMP/runtime" GSETTINGS_BACKEND=memory
 dbus-daemon --session --nofork --print-address=3 3>"$E2E_TMP/bus" >/dev/null 2>&1 &
 BUS_PID=$!
 wait_until 10 test -s "$E2E_TMP/bus" || fail "the session bus did not start"
@@ -98,9 +98,15 @@ cat >"$E2E_TMP/orca/orca-customizations.py" <<'EOF'
 import orca.debug
 orca.debug.debugFile.reconfigure(line_buffering=True)
 EOF
-env HOME="$E2E_TMP/home" LANG=C.UTF-8 LANGUAGE=en \
-    orca --replace --user-prefs "$E2E_TMP/orca" --debug-file="$ORCA_LOG" \
-    >"$E2E_TMP/orca.out" 2>&1 &
+# Orca refuses to start beside another Orca of the same user anywhere on the machine (and would
+# end it if told to replace it): in a process namespace of its own it sees none, and the
+# player's own screen reader, or another run of this scenario, is left alone.
+own_processes=()
+if unshare --pid --fork --mount-proc true 2>/dev/null; then
+    own_processes=(unshare --pid --fork --kill-child --mount-proc)
+fi
+"${own_processes[@]}" env HOME="$E2E_TMP/home" LANG=C.UTF-8 LANGUAGE=en \
+    orca --user-prefs "$E2E_TMP/orca" --debug-file="$ORCA_LOG" >"$E2E_TMP/orca.out" 2>&1 &
 ORCA_PID=$!
 orca_ready() {
     kill -0 "$ORCA_PID" 2>/dev/null || skip "orca ended as it started"
