@@ -134,6 +134,14 @@ void Memo::SetCaretLine(int line) {
     caretLine_ = std::clamp(line, 0, std::max(static_cast<int>(lines_.size()) - 1, 0));
 }
 
+int Memo::LineOffset(int line) const {
+    int offset = 0;
+    for (int i = 0; i < std::min(line, static_cast<int>(lines_.size())); ++i) {
+        offset += static_cast<int>(lines_[i].size()) + 1;
+    }
+    return offset;
+}
+
 QRect Memo::LineRect(int line) const {
     const int top = kTextMargin + (line - verticalScrollBar()->value()) * LineHeight();
     return QRect(viewport()->mapTo(this, QPoint(kTextMargin, top)),
@@ -167,11 +175,7 @@ void Memo::TellCaretMoved() {
     if (!QAccessible::isActive()) {
         return;
     }
-    int offset = 0;
-    for (int i = 0; i < CaretLine(); ++i) {
-        offset += static_cast<int>(lines_[i].size()) + 1;
-    }
-    QAccessibleTextCursorEvent event(this, offset);
+    QAccessibleTextCursorEvent event(this, LineOffset(CaretLine()));
     QAccessible::updateAccessibility(&event);
 }
 
@@ -179,7 +183,8 @@ void Memo::keyPressEvent(QKeyEvent* event) {
     QAbstractScrollArea::keyPressEvent(event);
     // The keys that scroll the list move the caret a screen reader reads, whether the list
     // scrolls or not.
-    if (!QAccessible::isActive() || lines_.isEmpty() || event->modifiers() != Qt::NoModifier) {
+    if (!QAccessible::isActive() || lines_.isEmpty() ||
+        (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
         return;
     }
     const int page = std::max(verticalScrollBar()->pageStep(), 1);

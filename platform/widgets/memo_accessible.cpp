@@ -94,15 +94,7 @@ class MemoInterface final : public QAccessibleWidget, public QAccessibleTextInte
   private:
     Memo& List() const { return *static_cast<Memo*>(widget()); }
 
-    // Where a line begins in the text; the text's length past the last line.
-    int LineStart(int line) const {
-        int offset = 0;
-        const QStringList& lines = List().Lines();
-        for (int i = 0; i < std::min<int>(line, static_cast<int>(lines.size())); ++i) {
-            offset += static_cast<int>(lines[i].size()) + 1;
-        }
-        return offset;
-    }
+    int LineStart(int line) const { return List().LineOffset(line); }
     // The line an offset lies in (its line end included), or -1 past the text.
     int LineOf(int offset) const {
         const QStringList& lines = List().Lines();

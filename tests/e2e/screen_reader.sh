@@ -117,7 +117,15 @@ wait_until 60 orca_ready || fail "orca did not start within a minute"
 # A game opened at its start: crosses on A1..D1, circles on A19..C19 and S19, the crosses' turn.
 printf '(;FF[4]GM[4]SZ[19];B[aa];W[as];B[ba];W[bs];B[ca];W[cs];B[da];W[ss])\n' \
     >"$GAME_DIR/hra.sgf"
-start_game_past_the_greeting hra.sgf
+# The greeting is dismissed with Space, which presses its button as the key goes up: with a
+# screen reader listening, Qt holds each key until the screen reader has seen it, and a key still
+# held for a box that closed at its press (Return) is never freed.
+maps=$(count_events MapNotify)
+unmaps=$(count_events UnmapNotify)
+start_game hra.sgf
+wait_for_event_count MapNotify $((maps + 2))
+x xdotool key space
+wait_for_event_count UnmapNotify $((unmaps + 1))
 wait_for_speech 0 'Zeltrin frame\.'
 
 # The first arrow shows the cursor on the last move: the board is a table, its cell named.

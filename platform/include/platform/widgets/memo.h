@@ -49,6 +49,8 @@ class Memo final : public QAbstractScrollArea {
     int SelectionLast() const { return std::max(selectionAnchor_, selectionEnd_); }
     int CaretLine() const;
     void SetCaretLine(int line);
+    // Where a line begins in the text; the text's length past the last line.
+    int LineOffset(int line) const;
     QRect LineRect(int line) const;
     // The line shown at a height of the list, or -1.
     int LineShownAt(int y) const;
@@ -70,7 +72,7 @@ class Memo final : public QAbstractScrollArea {
     // The line at a height of the list's inside, brought onto the list.
     int LineAt(int y) const;
     void ClearSelection();
-    // Tells screen readers that lines came or went, given the text's length before.
+    // Tells screen readers that lines came or went at an offset of the text.
     void TellLinesChanged(const QString& removed, const QString& inserted, int at);
     void TellCaretMoved();
     static QString AsText(const QStringList& lines);
