@@ -46,15 +46,19 @@ class VoicePart : public QAccessibleInterface {
         return QRect(form_->mapToGlobal(QPoint(0, form_->height() - 1)), QSize(form_->width(), 1));
     }
 
+  protected:
+    QWidget* OwnForm() const { return form_.data(); }
+
   private:
     QPointer<QWidget> form_;
 };
 
-// The text last said: it appears for each new text, and is out of sight in between.
+// One text said: it appears as it is made, and goes out of sight when the next is said. Its
+// text never changes, so that a screen reader that reads it late still reads what it said.
 class Notification final : public VoicePart {
   public:
-    Notification(QWidget* form, QAccessibleInterface* statusBar)
-        : VoicePart(form), statusBar_(statusBar) {}
+    Notification(QWidget* form, QAccessibleInterface* statusBar, const QString& text)
+        : VoicePart(form), statusBar_(statusBar), text_(text) {}
 
     QAccessibleInterface* parent() const override { return statusBar_; }
     QAccessibleInterface* child(int) const override { return nullptr; }
@@ -66,35 +70,58 @@ class Notification final : public VoicePart {
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override {
         QAccessible::State state;
-        state.invisible = !shown_;
+        state.invisible = hidden_;
         state.readOnly = true;
         return state;
     }
 
-    bool Shown() const { return shown_; }
-    void SetShown(bool shown) { shown_ = shown; }
-    void SetText(const QString& text) { text_ = text; }
+    void Hide() { hidden_ = true; }
 
   private:
     QAccessibleInterface* statusBar_;
     QString text_;
-    bool shown_ = false;
+    bool hidden_ = false;
 };
 
-// The window's voice, the last of its children.
+// The window's voice, the last of its children: a status bar whose one child is the text said
+// last.
 class StatusBar final : public VoicePart {
   public:
     StatusBar(QWidget* form, QAccessibleInterface* window) : VoicePart(form), window_(window) {}
+    ~StatusBar() override {
+        for (const QAccessible::Id id : {current_, previous_}) {
+            if (id != 0) {
+                QAccessible::deleteAccessibleInterface(id);
+            }
+        }
+    }
 
-    void SetNotification(Notification* notification) { notification_ = notification; }
+    void Say(const QString& text) {
+        auto* said = new Notification(OwnForm(), this, text);
+        if (previous_ != 0) {
+            QAccessible::deleteAccessibleInterface(previous_);
+        }
+        // The text said before stays, out of sight, for a screen reader still on its way to it.
+        previous_ = current_;
+        if (Notification* before = Current()) {
+            before->Hide();
+            QAccessibleEvent hidden(before, QAccessible::ObjectHide);
+            Send(hidden);
+        }
+        current_ = QAccessible::registerAccessibleInterface(said);
+        QAccessibleEvent added(said, QAccessible::ObjectCreated);
+        Send(added);
+        QAccessibleEvent shown(said, QAccessible::ObjectShow);
+        Send(shown);
+    }
 
     QAccessibleInterface* parent() const override { return window_; }
     QAccessibleInterface* child(int index) const override {
-        return index == 0 ? notification_ : nullptr;
+        return index == 0 ? Current() : nullptr;
     }
-    int childCount() const override { return 1; }
+    int childCount() const override { return Current() != nullptr ? 1 : 0; }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        return child != nullptr && child == notification_ ? 0 : -1;
+        return child != nullptr && child == Current() ? 0 : -1;
     }
     QString text(QAccessible::Text) const override { return QString(); }
     QAccessible::Role role() const override { return QAccessible::StatusBar; }
@@ -105,24 +132,24 @@ class StatusBar final : public VoicePart {
     }
 
   private:
+    Notification* Current() const {
+        return current_ != 0
+                   ? static_cast<Notification*>(QAccessible::accessibleInterface(current_))
+                   : nullptr;
+    }
+
     QAccessibleInterface* window_;
-    Notification* notification_ = nullptr;
+    QAccessible::Id current_ = 0;
+    QAccessible::Id previous_ = 0;
 };
 
 // A form as a window of the desktop, its voice the last child.
 class FormInterface final : public QAccessibleWidget {
   public:
     explicit FormInterface(QWidget* form) : QAccessibleWidget(form, QAccessible::Window) {
-        auto* statusBar = new StatusBar(form, this);
-        statusBarId_ = QAccessible::registerAccessibleInterface(statusBar);
-        auto* notification = new Notification(form, statusBar);
-        notificationId_ = QAccessible::registerAccessibleInterface(notification);
-        statusBar->SetNotification(notification);
+        voiceId_ = QAccessible::registerAccessibleInterface(new StatusBar(form, this));
     }
-    ~FormInterface() override {
-        QAccessible::deleteAccessibleInterface(notificationId_);
-        QAccessible::deleteAccessibleInterface(statusBarId_);
-    }
+    ~FormInterface() override { QAccessible::deleteAccessibleInterface(voiceId_); }
 
     int childCount() const override { return QAccessibleWidget::childCount() + 1; }
     QAccessibleInterface* child(int index) const override {
@@ -133,29 +160,14 @@ class FormInterface final : public QAccessibleWidget {
                                                     : QAccessibleWidget::indexOfChild(child);
     }
 
-    void Say(const QString& text) {
-        auto* notification =
-            static_cast<Notification*>(QAccessible::accessibleInterface(notificationId_));
-        // Out of sight first, so that the new text appears as a new notification even when it
-        // is the same as the last.
-        if (notification->Shown()) {
-            notification->SetShown(false);
-            QAccessibleEvent hidden(notification, QAccessible::ObjectHide);
-            Send(hidden);
-        }
-        notification->SetText(text);
-        QAccessibleEvent renamed(notification, QAccessible::NameChanged);
-        Send(renamed);
-        notification->SetShown(true);
-        QAccessibleEvent shown(notification, QAccessible::ObjectShow);
-        Send(shown);
-    }
+    void Say(const QString& text) { Voice()->Say(text); }
 
   private:
-    QAccessibleInterface* Voice() const { return QAccessible::accessibleInterface(statusBarId_); }
+    StatusBar* Voice() const {
+        return static_cast<StatusBar*>(QAccessible::accessibleInterface(voiceId_));
+    }
 
-    QAccessible::Id statusBarId_;
-    QAccessible::Id notificationId_;
+    QAccessible::Id voiceId_;
 };
 
 // A form's client area without the flags among its controls.

@@ -115,8 +115,12 @@ orca_ready() {
 wait_until 60 orca_ready || fail "orca did not start within a minute"
 
 # A game opened at its start: crosses on A1..D1, circles on A19..C19 and S19, the crosses' turn.
+# The opponent is the first searching level, whose answer comes a moment after the move, while
+# a screen reader is still saying it.
 printf '(;FF[4]GM[4]SZ[19];B[aa];W[as];B[ba];W[bs];B[ca];W[cs];B[da];W[ss])\n' \
     >"$GAME_DIR/hra.sgf"
+mkdir -p "$GAME_HOME/.config"
+printf 'opponent_level=1\n' >"$GAME_HOME/.config/Zeltrin-preferences.ini"
 # The greeting is dismissed with Space, which presses its button as the key goes up: with a
 # screen reader listening, Qt holds each key until the screen reader has seen it, and a key still
 # held for a box that closed at its press (Return) is never freed.
@@ -130,9 +134,10 @@ wait_for_speech 0 'Zeltrin frame\.'
 
 # The first arrow shows the cursor on the last move: the board is a table, its cell named.
 key_then_speech 'S19, kolečko\.' Right
-# A move and the computer's answer are said at once, wherever the keyboard is.
+# The move is said, wherever the keyboard is, and then the computer's answer with it again.
 before=$(said_count)
 x xdotool key Left space
+wait_for_speech "$before" 'křížek R19\.'
 wait_for_speech "$before" 'křížek R19, kolečko [A-S][0-9]+\.'
 answer=$(spoken | tail -n "+$((before + 1))" |
     sed -n 's/^křížek R19, kolečko \([A-S][0-9]*\)\.$/\1/p' | head -n 1)

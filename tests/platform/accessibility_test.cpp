@@ -122,18 +122,13 @@ TEST_F(AccessibilityTest, AFormIsAWindowOfItsControlsWithoutFlagsAndItsVoiceLast
     EXPECT_EQ(voice->role(), QAccessible::StatusBar);
     EXPECT_EQ(voice->parent(), window);
     EXPECT_EQ(window->indexOfChild(voice), window->childCount() - 1);
-    ASSERT_EQ(voice->childCount(), 1);
-    EXPECT_EQ(Notification()->role(), QAccessible::Notification);
-    EXPECT_EQ(Notification()->parent(), voice);
-    EXPECT_EQ(voice->indexOfChild(Notification()), 0);
-    EXPECT_TRUE(Notification()->state().invisible) << "nothing said yet";
+    EXPECT_EQ(voice->childCount(), 0) << "nothing said yet";
     EXPECT_EQ(Voice(), voice) << "the same voice every time";
     // A place of its own in the window: without one the bridge offers no place at all, and a
     // screen reader's command for the status bar finds nothing on the screen to read.
     const QRect inside(form.mapToGlobal(QPoint(0, 0)), form.size());
     EXPECT_FALSE(voice->rect().isEmpty());
     EXPECT_TRUE(inside.contains(voice->rect()));
-    EXPECT_EQ(Notification()->rect(), voice->rect());
 
     heard.clear();
     flag.setChecked(true);
@@ -143,17 +138,25 @@ TEST_F(AccessibilityTest, AFormIsAWindowOfItsControlsWithoutFlagsAndItsVoiceLast
     EXPECT_TRUE(heard.empty()) << "a flag tells nobody";
 }
 
-TEST_F(AccessibilityTest, EachTextSaidAppearsAsANewNotificationEvenTheSameAgain) {
+TEST_F(AccessibilityTest, EachTextSaidIsANotificationOfItsOwnInTheStatusBar) {
     ASSERT_TRUE(active_) << "the platform has no accessibility";
     heard.clear();
     Announce(button, QStringLiteral("křížek J10"));
     std::vector<Heard> said = HeardOf(QAccessible::Notification);
     ASSERT_EQ(said.size(), 2u);
-    EXPECT_EQ(said[0].type, QAccessible::NameChanged);
+    EXPECT_EQ(said[0].type, QAccessible::ObjectCreated);
     EXPECT_EQ(said[1].type, QAccessible::ObjectShow);
     EXPECT_EQ(said[1].name, QStringLiteral("křížek J10"));
-    EXPECT_FALSE(Notification()->state().invisible);
+    QAccessibleInterface* first = Notification();
+    ASSERT_EQ(Voice()->childCount(), 1);
+    EXPECT_EQ(first->role(), QAccessible::Notification);
+    EXPECT_EQ(first->parent(), Voice());
+    EXPECT_EQ(Voice()->indexOfChild(first), 0);
+    EXPECT_FALSE(first->state().invisible);
+    EXPECT_EQ(first->rect(), Voice()->rect());
 
+    // The same text again is a new notification too; the one before keeps its text for a
+    // screen reader that reads it late, out of sight and no longer in the status bar.
     heard.clear();
     Announce(memo, QStringLiteral("křížek J10"));
     said = HeardOf(QAccessible::Notification);
@@ -161,7 +164,14 @@ TEST_F(AccessibilityTest, EachTextSaidAppearsAsANewNotificationEvenTheSameAgain)
     EXPECT_EQ(said[0].type, QAccessible::ObjectHide);
     EXPECT_EQ(said[2].type, QAccessible::ObjectShow);
     EXPECT_EQ(said[2].name, QStringLiteral("křížek J10"));
-    EXPECT_EQ(Notification()->text(QAccessible::Name), QStringLiteral("křížek J10"))
+    ASSERT_EQ(Voice()->childCount(), 1);
+    EXPECT_NE(Notification(), first);
+    EXPECT_EQ(first->text(QAccessible::Name), QStringLiteral("křížek J10"));
+    EXPECT_TRUE(first->state().invisible);
+    EXPECT_EQ(Voice()->indexOfChild(first), -1);
+
+    Announce(button, QStringLiteral("kolečko K11"));
+    EXPECT_EQ(Notification()->text(QAccessible::Name), QStringLiteral("kolečko K11"))
         << "the last text only, never a history";
 
     heard.clear();

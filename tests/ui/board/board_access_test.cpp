@@ -10,6 +10,7 @@
 
 #include "test_support/accessibility_on.h"
 #include "test_support/program_fixture.h"
+#include "ui/opponents/opponent.h"
 
 namespace zeltrin {
 namespace {
@@ -191,6 +192,44 @@ TEST_F(BoardAccessTest, MovesAnswersTakeBacksAndResultsAreSaid) {
     test_support::SetAccessibilityActive(false);
     ClickCell(5, 1);
     EXPECT_TRUE(Said().empty()) << "no screen reader, nothing said";
+}
+
+// An opponent that answers when the test says, as a searching level does some time after the move.
+class LateOpponent final : public Opponent {
+  public:
+    void Ask(const Position&, Answer answer) override { answer_ = std::move(answer); }
+    void Stop() override { answer_ = nullptr; }
+    bool Thinking() const override { return answer_ != nullptr; }
+    void AnswerNow(BoardCell cell) { std::exchange(answer_, nullptr)(cell); }
+
+  private:
+    Answer answer_;
+};
+
+TEST_F(BoardAccessTest, AnAnswerThatComesLaterSaysTheMoveAgainWhileItIsStillBeingSaid) {
+    ASSERT_TRUE(active_) << "the platform has no accessibility";
+    LateOpponent opponent;
+    Start();
+    okno1->ReplaceSearchingOpponent(opponent);
+    okno1->ChooseOpponent(1);
+    Said();
+    ClickCell(10, 10);
+    EXPECT_EQ(SaidOnce(), QStringLiteral("křížek J10"));
+    opponent.AnswerNow({11, 11});
+    EXPECT_EQ(SaidOnce(), QStringLiteral("křížek J10, kolečko K11"))
+        << "a screen reader cuts the move short for the answer";
+
+    Type(Qt::Key_Right);  // the cursor shows on K11, the last move
+    Type(Qt::Key_Right);
+    Type(Qt::Key_Space);
+    EXPECT_EQ(SaidOnce(), QStringLiteral("křížek L11")) << "the cursor moved: the player went on";
+    Type(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(SaidOnce(), QStringLiteral("vrácen tah křížek L11")) << "a take back starts afresh";
+    ClickCell(12, 12);
+    Said();
+    QTest::qWait(1600);
+    opponent.AnswerNow({13, 13});
+    EXPECT_EQ(SaidOnce(), QStringLiteral("kolečko M13")) << "long after the move, alone";
 }
 
 TEST_F(BoardAccessTest, TheWindowIsAFrameOfItsControlsWithTheMoveListAsText) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <optional>
@@ -22,8 +23,10 @@ namespace zeltrin {
 // What happens is said to the screen reader: a move ("křížek J10"), the computer's answer, a take
 // back, the result and a new game, everything one handler did said at once ("křížek J10, kolečko
 // K11") once it is done. Only the latest is said: a new game drops what came before it, and of a
-// long run of moves (a game opened, replayed to its end) only the last few are said. A cell
-// whose stone comes or goes also says its new name, for when the screen reader reads it.
+// long run of moves (a game opened, replayed to its end) only the last few are said. An answer
+// that comes later (a searching level's, another program's) while the move is still being said
+// says the move again first, since the screen reader cuts it short. A cell whose stone comes or
+// goes also says its new name, for when the screen reader reads it.
 //
 // Nothing of this costs anything while no screen reader listens.
 class BoardAccess final : public platform::GridCells {
@@ -52,15 +55,24 @@ class BoardAccess final : public platform::GridCells {
     std::optional<platform::GridPosition> CurrentCell() const override;
 
   private:
-    void Say(std::string_view saying);
+    // Whether a saying goes on from what was said just before (a move, its answer, the result)
+    // or starts afresh (a take back, a new game).
+    enum class Goes { kOn, kAfresh };
+    void Say(std::string_view saying, Goes goes);
     void SayNow();
 
     platform::Image& board_;
     const GameEngine& engine_;
     const Settings& settings_;
     const KeyboardPlay& keys_;
-    // What the handler running now has to say, said once it ends: the latest few sayings.
+    // What the handler running now has to say, said once it ends, and whether all of it goes on
+    // from what was said before.
     std::vector<std::string> pending_;
+    bool pendingGoesOn_ = true;
+    // What was said last, whether it went on from before, and when.
+    std::vector<std::string> said_;
+    bool saidGoesOn_ = false;
+    QElapsedTimer saidAt_;
     // Carries the sayings to the end of the handler; gone with this, and they with it.
     QObject sayer_;
 };
