@@ -10,6 +10,7 @@ packages=(
   clang libclang-rt-dev clang-format
   qt6-qpa-plugins fonts-liberation2
   xvfb xauth xdotool x11-utils imagemagick openbox wmctrl xclip procps
+  orca python3-pyatspi at-spi2-core dbus-daemon
   dpkg-dev file desktop-file-utils appstream librsvg2-bin
 )
 

@@ -41,17 +41,7 @@ class GridCellInterface final : public QAccessibleInterface, public QAccessibleT
 
     QString text(QAccessible::Text t) const override {
         const GridCells* cells = Cells();
-        if (cells == nullptr) {
-            return QString();
-        }
-        switch (t) {
-            case QAccessible::Name:
-                return cells->CellName(cell_);
-            case QAccessible::Description:
-                return IsFocused() ? cells->GridNews() : QString();
-            default:
-                return QString();
-        }
+        return cells != nullptr && t == QAccessible::Name ? cells->CellName(cell_) : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
@@ -120,9 +110,6 @@ class GridInterface final : public QAccessibleWidget, public QAccessibleTableInt
         const GridCells* cells = Cells();
         if (cells != nullptr && t == QAccessible::Name) {
             return cells->GridName();
-        }
-        if (cells != nullptr && t == QAccessible::Description) {
-            return cells->GridNews();
         }
         return QAccessibleWidget::text(t);
     }
@@ -278,20 +265,6 @@ void GridReset(QWidget& control) {
     }
     QAccessibleTableModelChangeEvent reset(&control, QAccessibleTableModelChangeEvent::ModelReset);
     Send(reset);
-}
-
-void GridAnnounced(QWidget& control) {
-    if (!QAccessible::isActive() || CellsOf(&control) == nullptr) {
-        return;
-    }
-    QAccessibleEvent news(&control, QAccessible::DescriptionChanged);
-    Send(news);
-    const int child = CurrentChild(control);
-    if (child >= 0 && control.hasFocus()) {
-        QAccessibleEvent cellNews(&control, QAccessible::DescriptionChanged);
-        cellNews.setChild(child);
-        Send(cellNews);
-    }
 }
 
 }  // namespace zeltrin::platform

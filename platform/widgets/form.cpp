@@ -8,6 +8,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/widgets/accessible_window.h"
 #include "platform/widgets/classic_look.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/qt_color.h"
@@ -44,6 +45,7 @@ Form::Form(Application& application, TitleButtons titleButtons)
       client_(new QWidget),
       backgroundColor_(kButtonFace),
       fontColor_(kWindowText) {
+    InstallAccessibleWindows();
     // A window without title-bar buttons asks for them to go, and is a dialog, which desktops
     // that ignore the request still draw without minimise and maximise buttons.
     setWindowFlags(titleButtons == TitleButtons::kNone

@@ -1,13 +1,16 @@
 #include "platform/widgets/memo.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
 
 #include "device_pixels.h"
+#include "memo_accessible.h"
 #include "platform/widgets/classic_look.h"
 #include "platform/widgets/clipboard.h"
 #include "platform/widgets/fonts.h"
@@ -32,10 +35,14 @@ Memo::Memo(QWidget* parent) : QAbstractScrollArea(parent) {
     colours.setResolveMask(~QPalette::ResolveMask{0});
     setPalette(colours);
     setFont(MoveListFont());
+    InstallAccessibleMemos();
 }
 
 void Memo::Append(const QString& line) {
+    const int at = QAccessible::isActive() ? static_cast<int>(Text().size()) : 0;
     lines_.append(line);
+    caretLine_ = -1;
+    TellLinesChanged(QString(), line + QLatin1Char('\n'), at);
     UpdateScrollRange();
     verticalScrollBar()->setValue(verticalScrollBar()->maximum());
     viewport()->update();
@@ -43,7 +50,13 @@ void Memo::Append(const QString& line) {
 
 void Memo::RemoveLastLines(int count) {
     const auto removed = std::clamp<qsizetype>(count, 0, lines_.size());
+    const QString removedText =
+        QAccessible::isActive() ? AsText(lines_.mid(lines_.size() - removed)) : QString();
     lines_.resize(lines_.size() - removed);
+    caretLine_ = -1;
+    if (!removedText.isEmpty()) {
+        TellLinesChanged(removedText, QString(), static_cast<int>(Text().size()));
+    }
     if (HasSelection() && SelectionFirst() >= lines_.size()) {
         ClearSelection();
     } else if (HasSelection()) {
@@ -57,7 +70,10 @@ void Memo::RemoveLastLines(int count) {
 }
 
 void Memo::Clear() {
+    const QString removedText = QAccessible::isActive() ? Text() : QString();
     lines_.clear();
+    caretLine_ = -1;
+    TellLinesChanged(removedText, QString(), 0);
     ClearSelection();
     UpdateScrollRange();
     viewport()->update();
@@ -107,6 +123,90 @@ void Memo::SetMenuCommands(const QList<QList<QAction*>>& groups) {
         addActions(group);
     }
     setContextMenuPolicy(actions().isEmpty() ? Qt::DefaultContextMenu : Qt::ActionsContextMenu);
+}
+
+int Memo::CaretLine() const {
+    const int last = static_cast<int>(lines_.size()) - 1;
+    return caretLine_ < 0 ? last : std::min(caretLine_, last);
+}
+
+void Memo::SetCaretLine(int line) {
+    caretLine_ = std::clamp(line, 0, std::max(static_cast<int>(lines_.size()) - 1, 0));
+}
+
+int Memo::LineOffset(int line) const {
+    int offset = 0;
+    for (int i = 0; i < std::min(line, static_cast<int>(lines_.size())); ++i) {
+        offset += static_cast<int>(lines_[i].size()) + 1;
+    }
+    return offset;
+}
+
+QRect Memo::LineRect(int line) const {
+    const int top = kTextMargin + (line - verticalScrollBar()->value()) * LineHeight();
+    return QRect(viewport()->mapTo(this, QPoint(kTextMargin, top)),
+                 QSize(std::max(viewport()->width() - 2 * kTextMargin, 0), LineHeight()));
+}
+
+int Memo::LineShownAt(int y) const {
+    const int inside = viewport()->mapFrom(this, QPoint(0, y)).y() - kTextMargin;
+    if (inside < 0 || y >= viewport()->mapTo(this, QPoint(0, viewport()->height())).y()) {
+        return -1;
+    }
+    const int line = verticalScrollBar()->value() + inside / LineHeight();
+    return line < lines_.size() ? line : -1;
+}
+
+void Memo::TellLinesChanged(const QString& removed, const QString& inserted, int at) {
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    if (!removed.isEmpty()) {
+        QAccessibleTextRemoveEvent event(this, at, removed);
+        QAccessible::updateAccessibility(&event);
+    }
+    if (!inserted.isEmpty()) {
+        QAccessibleTextInsertEvent event(this, at, inserted);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void Memo::TellCaretMoved() {
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    QAccessibleTextCursorEvent event(this, LineOffset(CaretLine()));
+    QAccessible::updateAccessibility(&event);
+}
+
+void Memo::keyPressEvent(QKeyEvent* event) {
+    QAbstractScrollArea::keyPressEvent(event);
+    // The keys that scroll the list move the caret a screen reader reads, whether the list
+    // scrolls or not.
+    if (!QAccessible::isActive() || lines_.isEmpty() ||
+        (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        return;
+    }
+    const int page = std::max(verticalScrollBar()->pageStep(), 1);
+    int step = 0;
+    switch (event->key()) {
+        case Qt::Key_Up:
+            step = -1;
+            break;
+        case Qt::Key_Down:
+            step = 1;
+            break;
+        case Qt::Key_PageUp:
+            step = -page;
+            break;
+        case Qt::Key_PageDown:
+            step = page;
+            break;
+        default:
+            return;
+    }
+    SetCaretLine(CaretLine() + step);
+    TellCaretMoved();
 }
 
 int Memo::LineAt(int y) const {

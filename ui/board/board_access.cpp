@@ -1,7 +1,10 @@
 #include "ui/board/board_access.h"
 
 #include <QAccessible>
+#include <iterator>
+#include <utility>
 
+#include "platform/widgets/accessible_window.h"
 #include "ui/words/board_words.h"
 
 namespace zeltrin {
@@ -11,6 +14,11 @@ namespace {
 BoardCell CellAt(platform::GridPosition position) {
     return {position.column + 1, position.row + 1};
 }
+
+// Move, answer and result: what is said at once at most, however many moves one handler played.
+constexpr std::ptrdiff_t kMostSayings = 3;
+// About how long a screen reader takes to say a move and its answer.
+constexpr qint64 kStillSayingMs = 1500;
 
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -61,7 +69,8 @@ std::optional<platform::GridPosition> BoardAccess::CurrentCell() const {
 }
 
 void BoardAccess::CursorMoved() {
-    news_.clear();
+    // The player has moved on: what was said before is not said again.
+    saidAt_.invalidate();
     platform::GridCellFocused(board_);
 }
 
@@ -70,7 +79,7 @@ void BoardAccess::GameStarted() {
         return;
     }
     platform::GridReset(board_);
-    Say(kNewGameSaying);
+    Say(kNewGameSaying, Goes::kAfresh);
 }
 
 void BoardAccess::MovePlayed(Side side, BoardCell cell) {
@@ -78,14 +87,14 @@ void BoardAccess::MovePlayed(Side side, BoardCell cell) {
         return;
     }
     platform::GridCellChanged(board_, {cell.row - 1, cell.column - 1});
-    Say(MoveSaying(side, cell));
+    Say(MoveSaying(side, cell), Goes::kOn);
 }
 
 void BoardAccess::GameDecided(GameResult result) {
     if (!QAccessible::isActive()) {
         return;
     }
-    Say(ResultSaying(result));
+    Say(ResultSaying(result), Goes::kOn);
 }
 
 void BoardAccess::MoveTakenBack(Side side, BoardCell cell) {
@@ -93,25 +102,44 @@ void BoardAccess::MoveTakenBack(Side side, BoardCell cell) {
         return;
     }
     platform::GridCellChanged(board_, {cell.row - 1, cell.column - 1});
-    Say(TakeBackSaying(side, cell));
+    Say(TakeBackSaying(side, cell), Goes::kAfresh);
 }
 
-void BoardAccess::Say(std::string_view saying) {
+void BoardAccess::Say(std::string_view saying, Goes goes) {
     if (saying.empty()) {
         return;
     }
     const bool first = pending_.empty();
-    pending_ = JoinedSayings(pending_, saying);
     if (first) {
+        pendingGoesOn_ = true;
         QMetaObject::invokeMethod(
             &sayer_, [this] { SayNow(); }, Qt::QueuedConnection);
     }
+    if (saying == kNewGameSaying) {
+        pending_.clear();
+    }
+    pendingGoesOn_ = pendingGoesOn_ && goes == Goes::kOn;
+    pending_.emplace_back(saying);
 }
 
 void BoardAccess::SayNow() {
-    news_ = Text(pending_);
-    pending_.clear();
-    platform::GridAnnounced(board_);
+    std::vector<std::string> sayings = std::exchange(pending_, {});
+    // A screen reader cuts what it says short for the next notification: an answer or a result
+    // that comes while the move before is still being said repeats it first.
+    if (pendingGoesOn_ && saidGoesOn_ && saidAt_.isValid() && !saidAt_.hasExpired(kStillSayingMs)) {
+        sayings.insert(sayings.begin(), said_.begin(), said_.end());
+    }
+    if (std::ssize(sayings) > kMostSayings) {
+        sayings.erase(sayings.begin(), sayings.end() - kMostSayings);
+    }
+    std::string text;
+    for (const std::string& saying : sayings) {
+        text = JoinedSayings(text, saying);
+    }
+    said_ = std::move(sayings);
+    saidGoesOn_ = pendingGoesOn_;
+    saidAt_.start();
+    platform::Announce(board_, Text(text));
 }
 
 }  // namespace zeltrin

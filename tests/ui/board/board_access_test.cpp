@@ -1,6 +1,6 @@
 // The main window as screen readers know it, through Qt's accessibility interfaces: the board as
-// a table of named cells, the keyboard cursor's cell focused, what happens said as news, and
-// the Czech names of the windows' controls.
+// a table of named cells, the keyboard cursor's cell focused, what happens said through the
+// window's voice, and the Czech names of the windows' controls.
 
 #include <gtest/gtest.h>
 
@@ -10,18 +10,19 @@
 
 #include "test_support/accessibility_on.h"
 #include "test_support/program_fixture.h"
+#include "ui/opponents/opponent.h"
 
 namespace zeltrin {
 namespace {
 
-// What screen readers would have heard: each event with the name and description of the
-// object it is about, read as it happened.
+// What screen readers would have heard: each event with the role and name of the object it is
+// about, read as it happened.
 struct Heard {
     QAccessible::Event type;
     QObject* object;
     int child;
+    QAccessible::Role role;
     QString name;
-    QString description;
 };
 
 class BoardAccessTest : public test_support::ProgramTest {
@@ -56,11 +57,23 @@ class BoardAccessTest : public test_support::ProgramTest {
         }
         return found;
     }
-    // The news the board told last, once the handler that made it has ended.
-    QString News() {
+    // What the window said since the last call, once the handlers that said it have ended.
+    std::vector<QString> Said() {
         QApplication::processEvents();
-        const std::vector<Heard> news = HeardOnBoard(QAccessible::DescriptionChanged);
-        return news.empty() ? QString() : news.back().description;
+        std::vector<QString> said;
+        for (const Heard& event : heard) {
+            if (event.type == QAccessible::ObjectShow && event.role == QAccessible::Notification) {
+                said.push_back(event.name);
+            }
+        }
+        heard.clear();
+        return said;
+    }
+    // The one thing said since the last call.
+    QString SaidOnce() {
+        const std::vector<QString> said = Said();
+        EXPECT_EQ(said.size(), 1u);
+        return said.empty() ? QString() : said.back();
     }
 
     std::vector<Heard> heard;
@@ -70,8 +83,8 @@ class BoardAccessTest : public test_support::ProgramTest {
     static void Hear(QAccessibleEvent* event) {
         QAccessibleInterface* about = event->accessibleInterface();
         listening_->heard.push_back({event->type(), event->object(), event->child(),
-                                     about ? about->text(QAccessible::Name) : QString(),
-                                     about ? about->text(QAccessible::Description) : QString()});
+                                     about ? about->role() : QAccessible::NoRole,
+                                     about ? about->text(QAccessible::Name) : QString()});
     }
     static inline BoardAccessTest* listening_ = nullptr;
 };
@@ -148,34 +161,96 @@ TEST_F(BoardAccessTest, MovesAnswersTakeBacksAndResultsAreSaid) {
     Type(Qt::Key_Space);
     const BoardCell answer = okno1->Engine().Moves().back();
     const QString answerName = QChar('@' + answer.column) + QString::number(answer.row);
-    EXPECT_EQ(News(), QStringLiteral("křížek J10, kolečko ") + answerName)
-        << "the move and its answer at once";
     const std::vector<Heard> renamed = HeardOnBoard(QAccessible::NameChanged);
     ASSERT_EQ(renamed.size(), 2u);
     EXPECT_EQ(renamed[0].name, QStringLiteral("J10, křížek"));
-    // The focused cell says the news too: a screen reader listens where the keyboard is.
-    const std::vector<Heard> told = HeardOnBoard(QAccessible::DescriptionChanged);
-    ASSERT_EQ(told.size(), 2u);
-    EXPECT_EQ(told[0].child, -1);
-    EXPECT_EQ(told[1].child, 9 * 19 + 9);
-    EXPECT_EQ(told[1].description, News());
+    EXPECT_TRUE(HeardOnBoard(QAccessible::DescriptionChanged).empty())
+        << "a description change reaches a screen reader without its text";
+    EXPECT_EQ(SaidOnce(), QStringLiteral("křížek J10, kolečko ") + answerName)
+        << "the move and its answer at once";
 
     Type(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(News(), QStringLiteral("vrácen tah kolečko ") + answerName +
-                          QStringLiteral(", vrácen tah křížek J10"));
+    EXPECT_EQ(SaidOnce(), QStringLiteral("vrácen tah kolečko ") + answerName +
+                              QStringLiteral(", vrácen tah křížek J10"));
     Type(Qt::Key_Left);
-    EXPECT_EQ(CellAt(9, 10)->text(QAccessible::Description), QString())
-        << "the cursor moved on: old news is not said again";
+    EXPECT_TRUE(Said().empty()) << "the cursor's cell says itself: its focus, not news";
+    EXPECT_EQ(CellAt(9, 10)->text(QAccessible::Description), QString());
 
+    // Presses without a pause between them are said at once, the latest only.
     WinWithCrossesInRowOne();
-    EXPECT_TRUE(News().endsWith(QStringLiteral("křížek E1, křížek vyhrál")))
-        << "presses without a pause between them are said at once";
+    EXPECT_EQ(SaidOnce(), QStringLiteral("kolečko D2, křížek E1, křížek vyhrál"));
     Type(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(News(), QStringLiteral("vrácen tah křížek E1"));
+    EXPECT_EQ(SaidOnce(), QStringLiteral("vrácen tah křížek E1"));
     ClickCell(5, 1);
-    EXPECT_EQ(News(), QStringLiteral("křížek E1, křížek vyhrál"));
+    EXPECT_EQ(SaidOnce(), QStringLiteral("křížek E1, křížek vyhrál"));
     Click(okno1->NovaHra);
-    EXPECT_EQ(News(), QStringLiteral("nová hra"));
+    EXPECT_EQ(SaidOnce(), QStringLiteral("nová hra"));
+    ClickCell(5, 1);
+    okno1->NovaHraClick();
+    EXPECT_EQ(SaidOnce(), QStringLiteral("nová hra")) << "a new game drops what came before";
+
+    test_support::SetAccessibilityActive(false);
+    ClickCell(5, 1);
+    EXPECT_TRUE(Said().empty()) << "no screen reader, nothing said";
+}
+
+// An opponent that answers when the test says, as a searching level does some time after the move.
+class LateOpponent final : public Opponent {
+  public:
+    void Ask(const Position&, Answer answer) override { answer_ = std::move(answer); }
+    void Stop() override { answer_ = nullptr; }
+    bool Thinking() const override { return answer_ != nullptr; }
+    void AnswerNow(BoardCell cell) { std::exchange(answer_, nullptr)(cell); }
+
+  private:
+    Answer answer_;
+};
+
+TEST_F(BoardAccessTest, AnAnswerThatComesLaterSaysTheMoveAgainWhileItIsStillBeingSaid) {
+    ASSERT_TRUE(active_) << "the platform has no accessibility";
+    LateOpponent opponent;
+    Start();
+    okno1->ReplaceSearchingOpponent(opponent);
+    okno1->ChooseOpponent(1);
+    Said();
+    ClickCell(10, 10);
+    EXPECT_EQ(SaidOnce(), QStringLiteral("křížek J10"));
+    opponent.AnswerNow({11, 11});
+    EXPECT_EQ(SaidOnce(), QStringLiteral("křížek J10, kolečko K11"))
+        << "a screen reader cuts the move short for the answer";
+
+    Type(Qt::Key_Right);  // the cursor shows on K11, the last move
+    Type(Qt::Key_Right);
+    Type(Qt::Key_Space);
+    EXPECT_EQ(SaidOnce(), QStringLiteral("křížek L11")) << "the cursor moved: the player went on";
+    Type(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(SaidOnce(), QStringLiteral("vrácen tah křížek L11")) << "a take back starts afresh";
+    ClickCell(12, 12);
+    Said();
+    QTest::qWait(1600);
+    opponent.AnswerNow({13, 13});
+    EXPECT_EQ(SaidOnce(), QStringLiteral("kolečko M13")) << "long after the move, alone";
+}
+
+TEST_F(BoardAccessTest, TheWindowIsAFrameOfItsControlsWithTheMoveListAsText) {
+    ASSERT_TRUE(active_) << "the platform has no accessibility";
+    Start();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(okno1.get());
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("Zeltrin"));
+    QAccessibleInterface* client = QAccessible::queryAccessibleInterface(okno1->Client());
+    for (QWidget* flag : {&okno1->Byl, &okno1->Byl2, &okno1->Byl3}) {
+        EXPECT_EQ(client->indexOfChild(QAccessible::queryAccessibleInterface(flag)), -1)
+            << "the flags are no controls";
+    }
+    EXPECT_GE(client->indexOfChild(Board()), 0);
+
+    ClickCell(10, 10);
+    QAccessibleTextInterface* moves =
+        QAccessible::queryAccessibleInterface(&okno1->Tahy)->textInterface();
+    ASSERT_NE(moves, nullptr);
+    EXPECT_EQ(moves->text(0, moves->characterCount()), okno1->Tahy.Text());
+    EXPECT_TRUE(okno1->Tahy.Text().startsWith(QStringLiteral("X J10\n")));
 }
 
 TEST_F(BoardAccessTest, TheControlsOfBothWindowsHaveCzechNames) {

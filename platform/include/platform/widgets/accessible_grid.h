@@ -20,8 +20,6 @@ struct GridPosition {
 class GridCells {
   public:
     virtual QString GridName() const = 0;
-    // The latest news about the grid, as a screen reader should say it (see GridAnnounced).
-    virtual QString GridNews() const = 0;
     virtual int GridRows() const = 0;
     virtual int GridColumns() const = 0;
     virtual QString RowName(int row) const = 0;
@@ -59,8 +57,5 @@ void GridCellFocused(QWidget& control);
 void GridCellChanged(QWidget& control, GridPosition cell);
 // The grid has another size, or every cell may have changed.
 void GridReset(QWidget& control);
-// GridNews has news: the control's description changes, and so does the focused cell's, which
-// is where a screen reader listens while the grid has the keyboard.
-void GridAnnounced(QWidget& control);
 
 }  // namespace zeltrin::platform

@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -15,6 +16,10 @@ namespace zeltrin::platform {
 //
 // As a read-only text box, it lets the player select with the mouse (whole lines: press, drag,
 // Shift and press) for copying, and its context menu offers the commands its window gives it.
+//
+// Screen readers read it as a read-only text of its lines, each ending with a line end. Its
+// caret, which nobody sees, is the line a screen reader reads: the last line, until the player
+// moves it with Up, Down, Page Up and Page Down, the keys that scroll the list.
 class Memo final : public QAbstractScrollArea {
   public:
     explicit Memo(QWidget* parent);
@@ -38,12 +43,25 @@ class Memo final : public QAbstractScrollArea {
     // The context menu: groups of commands, a separator between two groups.
     void SetMenuCommands(const QList<QList<QAction*>>& groups);
 
+    // For screen readers: the selected lines (when HasSelection), the line the caret is on
+    // (-1 while there are no lines), and where a line stands in the list's own pixels.
+    int SelectionFirst() const { return std::min(selectionAnchor_, selectionEnd_); }
+    int SelectionLast() const { return std::max(selectionAnchor_, selectionEnd_); }
+    int CaretLine() const;
+    void SetCaretLine(int line);
+    // Where a line begins in the text; the text's length past the last line.
+    int LineOffset(int line) const;
+    QRect LineRect(int line) const;
+    // The line shown at a height of the list, or -1.
+    int LineShownAt(int y) const;
+
   protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -53,15 +71,17 @@ class Memo final : public QAbstractScrollArea {
     int LineHeight() const;
     // The line at a height of the list's inside, brought onto the list.
     int LineAt(int y) const;
-    int SelectionFirst() const { return std::min(selectionAnchor_, selectionEnd_); }
-    int SelectionLast() const { return std::max(selectionAnchor_, selectionEnd_); }
     void ClearSelection();
+    // Tells screen readers that lines came or went at an offset of the text.
+    void TellLinesChanged(const QString& removed, const QString& inserted, int at);
+    void TellCaretMoved();
     static QString AsText(const QStringList& lines);
 
     QStringList lines_;
     int selectionAnchor_ = -1;  // -1: nothing selected
     int selectionEnd_ = -1;
     bool scrollRangeUpdatePending_ = false;
+    int caretLine_ = -1;  // -1: on the last line, wherever it goes
 };
 
 }  // namespace zeltrin::platform

@@ -14,6 +14,7 @@
 #include "engine/move_history.h"
 #include "platform/drive_mapping.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/flag.h"
 #include "platform/widgets/form.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
@@ -169,9 +170,9 @@ class TOkno1 final : public platform::Form, private GameListener {
     platform::Memo Tahy;
     platform::Timer Blikac;
     platform::Button Nastav;
-    QCheckBox Byl;
-    QCheckBox Byl2;
-    QCheckBox Byl3;
+    platform::Flag Byl;
+    platform::Flag Byl2;
+    platform::Flag Byl3;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
