@@ -21,6 +21,7 @@
 #include "test_support/temp_folder.h"
 #include "ui/opponents/opponent_player.h"
 #include "ui/opponents/searching_opponent.h"
+#include "ui/words/main_window_words.h"
 #include "ui/words/move_lines.h"
 
 namespace zeltrin {
@@ -522,7 +523,7 @@ TEST_F(BrainChoiceTest, AnEngineChosenInAnEarlierRunThatRefusesTheBoardIsToldAtT
     test_support::WriteBytes(PreferencesFile(), FormatPreferences(chosen));
     Start();
     ASSERT_TRUE(WaitFor([&] { return dialogs.boxes.size() == 2; }));
-    EXPECT_EQ(dialogs.boxes.front().title, QString::fromUtf8(TOkno1::kNoticeTitle.data()))
+    EXPECT_EQ(dialogs.boxes.front().title, QString::fromUtf8(kNoticeTitle.data()))
         << "the greeting first";
     EXPECT_EQ(
         dialogs.boxes.back().text,

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string_view>
+
+namespace zeltrin {
+
+// The main window's own words beyond its controls' captions, in Czech: its title, the greeting,
+// the help box, its commands and its file dialogs.
+
+inline constexpr std::string_view kProgramTitle = "Zeltrin";
+// Between the program's title and the other program playing: "Zeltrin – Pela".
+inline constexpr std::string_view kTitleSeparator = " – ";
+
+// The one-time greeting over the first empty board.
+inline constexpr std::string_view kNoticeTitle = "Information";
+inline constexpr std::string_view kNoticeText =
+    "Vítejte ve hře Zeltrin: kdo první složí pět v řadě, vyhrává.";
+
+inline constexpr std::string_view kHelpTitle = "Nápověda";
+inline constexpr std::string_view kHelpText =
+    "Klepnutí na pole kterýmkoli tlačítkem myši: tah (proti počítači odpoví počítač).\n"
+    "\n"
+    "Šipky: kurzor na ploše (první ukáže poslední tah nebo střed), Home, End, PageUp, PageDown:\n"
+    "na kraj řádku nebo sloupce; mezerník nebo Enter: tah na pole kurzoru.\n"
+    "\n"
+    "Ctrl+Z nebo Backspace: vrátit tah (proti počítači celé kolo, tah počítače i váš).\n"
+    "Ctrl+Y nebo Ctrl+Shift+Z: znovu vrácený tah (proti počítači i s jeho odpovědí).\n"
+    "Ctrl+Home, Ctrl+End: na začátek hry, na konec hry.\n"
+    "Ctrl+H: nápověda tahu; pole, které by zvolil počítač, třikrát blikne.\n"
+    "Ctrl+M: označit poslední tah.\n"
+    "Ctrl+S: uložit hru do souboru SGF.\n"
+    "Ctrl+O: otevřít uloženou hru (také „Vazuzive HRA.sgf“ při spuštění).\n"
+    "Ctrl+C: kopírovat tahy, vybrané řádky, jinak celý seznam.\n"
+    "Ctrl+A: vybrat všechny tahy.\n"
+    "F1: tato nápověda.\n"
+    "\n"
+    "Soupeř: Základní počítač, nebo silnější Pokročilý, Zkušený a Mistr, nebo jiný program\n"
+    "pro turnaje piškvorek (také „Vazuzive --brain PROGRAM“); volba se pamatuje.\n"
+    "\n"
+    "Řádky seznamu tahů se vybírají myší, pravé tlačítko na seznamu nabídne tyto příkazy.";
+
+// The commands, as the move list's context menu names them.
+inline constexpr std::string_view kCopyCommand = "Kopírovat";
+inline constexpr std::string_view kSelectAllCommand = "Vybrat vše";
+inline constexpr std::string_view kTakeBackCommand = "Vrátit tah";
+inline constexpr std::string_view kReplayCommand = "Znovu";
+inline constexpr std::string_view kToStartCommand = "Na začátek";
+inline constexpr std::string_view kToEndCommand = "Na konec";
+inline constexpr std::string_view kHintCommand = "Nápověda tahu";
+inline constexpr std::string_view kMarkCommand = "Označit poslední tah";
+inline constexpr std::string_view kSaveCommand = "Uložit hru…";
+inline constexpr std::string_view kOpenCommand = "Otevřít hru…";
+inline constexpr std::string_view kHelpCommand = "Nápověda";
+
+// The file dialogs for saved games, and the box about an opened game's moves left out.
+inline constexpr std::string_view kGameFilter = "Hry SGF (*.sgf);;Všechny soubory (*)";
+inline constexpr std::string_view kSaveGameTitle = "Uložit hru";
+inline constexpr std::string_view kOpenGameTitle = "Otevřít hru";
+
+}  // namespace zeltrin
