@@ -3,11 +3,9 @@
 #include <QCheckBox>
 #include <array>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "engine/game_control.h"
 #include "engine/game_engine.h"
@@ -63,11 +61,11 @@ class SettingsWindow {
 // the board, playing with the keys and what screen readers learn of it. A player who never uses
 // them gets the same windows, pixels, files and games as without them.
 //
-// The opponent "Základní" is the designed computer, which answers within the press. A searching
-// level thinks on a thread of its own, and the window stays with the player meanwhile: presses
-// on the board wait for the answer (they are ignored), everything else works, and whatever
-// changes the board (a new game, a take back, an opened game) or ends the program gives the
-// search up, so that its answer never lands on another board.
+// The computer's side belongs to OpponentChoice, to which the window forwards what happens. An
+// opponent that thinks elsewhere (a searching level, another program) leaves the window with the
+// player meanwhile: presses on the board wait for the answer (they are ignored), everything else
+// works, and whatever changes the board (a new game, a take back, an opened game) or ends the
+// program gives the question up, so that its answer never lands on another board.
 class TOkno1 final : public platform::Form, private GameListener {
   public:
     static constexpr int kBlinkIntervalMs = 200;
@@ -185,15 +183,14 @@ class TOkno1 final : public platform::Form, private GameListener {
     // copied into the record, and back from it.
     void CaptureWindowSettings();
     void ApplyWindowSettings();
+    // The opponent in play shown: checked in the menu "Soupeř", another program's name in the
+    // title.
+    void ShowOpponent();
 
     platform::DriveMapping drives_;
     SettingsWindow* settingsWindow_ = nullptr;
     std::array<std::unique_ptr<platform::Label>, kMaxBoardSize> columnLabels_;
     std::array<std::unique_ptr<platform::Label>, kMaxBoardSize> rowLabels_;
-
-    // The opponent in play shown: checked in the menu "Soupeř", another program's name in the
-    // title.
-    void ShowOpponent();
 
     Settings settings_;
     GameEngine engine_;
