@@ -1,5 +1,6 @@
 #include "ui/opponents/opponent_choice.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QStandardPaths>
 #include <QString>
@@ -99,6 +100,28 @@ void OpponentChoice::UseBrain(const std::filesystem::path& program) {
     });
 }
 
+void OpponentChoice::ChooseTurnTime(int milliseconds) {
+    milliseconds = Preferences::kBrainTurnRange.Clamp(milliseconds);
+    if (milliseconds == preferences_.Get().brainTurnMs) {
+        changed_();
+        return;
+    }
+    Change([milliseconds](Preferences& preferences) { preferences.brainTurnMs = milliseconds; });
+}
+
+void OpponentChoice::ChooseComputerStarts(bool starts) {
+    preferences_.Change([starts](Preferences& preferences) { preferences.computerStarts = starts; },
+                        &window_, window_.App().GetDialogs());
+    changed_();
+}
+
+std::string OpponentChoice::PlayingName() const {
+    if (brain_) {
+        return brain_->Name().toStdString();
+    }
+    return std::string(kLevelNames[static_cast<std::size_t>(BuiltInLevel())]);
+}
+
 int OpponentChoice::BuiltInLevel() const {
     return brainFailed_ ? kDesignedLevel : preferences_.Get().opponentLevel;
 }
@@ -169,12 +192,12 @@ void OpponentChoice::Apply() {
     if (!chosen.useBrain || chosen.brainPath.empty() || brainFailed_) {
         player_.SetOpponent(SearchingLevel());
         brain_.reset();
-    } else if (!brain_ || brain_->Program() != program) {
+    } else if (!brain_ || brain_->Program() != program || brainTurnMs_ != chosen.brainTurnMs) {
         auto brain = std::make_unique<BrainOpponent>(
             program, chosen.brainTurnMs,
             [this](const BrainFailure& failure) {
                 // The report comes from the brain's own events, which must not destroy it.
-                QTimer::singleShot(0, &window_, [this, from = brain_.get(), failure] {
+                WhenNoBoxIsOpen([this, from = brain_.get(), failure] {
                     if (brain_.get() == from && from != nullptr) {
                         window_.App().Guard([&] { BrainFailed(failure); });
                     }
@@ -183,6 +206,7 @@ void OpponentChoice::Apply() {
             [this] { changed_(); });
         player_.SetOpponent(brain.get());
         brain_ = std::move(brain);
+        brainTurnMs_ = chosen.brainTurnMs;
         if (begun_) {
             brain_->Prepare(settings_.BoardSize);
         }
@@ -211,6 +235,19 @@ void OpponentChoice::BrainFailed(const BrainFailure& failure) {
         &window_, Czech(kBrainBoxTitle),
         QString::fromStdString(BrainFailureMessage(name, failure)));
     HandOverOwedMove(owed);
+}
+
+void OpponentChoice::WhenNoBoxIsOpen(std::function<void()> tell) {
+    // Polled: a box's modal loop goes on running the program's events, this among them.
+    constexpr int kPollMs = 100;
+    QTimer::singleShot(QApplication::activeModalWidget() == nullptr ? 0 : kPollMs, &window_,
+                       [this, tell = std::move(tell)]() mutable {
+                           if (QApplication::activeModalWidget() != nullptr) {
+                               WhenNoBoxIsOpen(std::move(tell));
+                           } else {
+                               tell();
+                           }
+                       });
 }
 
 }  // namespace zeltrin

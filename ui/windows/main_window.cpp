@@ -12,6 +12,7 @@
 #include "ui/words/game_file_messages.h"
 #include "ui/words/main_window_words.h"
 #include "ui/words/move_lines.h"
+#include "ui/words/opponent_words.h"
 
 namespace zeltrin {
 
@@ -59,11 +60,19 @@ TOkno1::TOkno1(platform::Application& application, platform::DriveMapping drives
       engine_(*this),
       control_(engine_),
       hint_(Pole, settings_),
-      history_(engine_),
       extras_(Pole, settings_, engine_),
       preferences_(drives_),
       opponents_(*this, engine_, control_, settings_, preferences_, [this] { ShowOpponent(); }),
-      opponentMenu_(*this, opponents_),
+      opponentMenu_(*this, opponents_, settings_,
+                    {.computerStarts = [this](bool starts) { ChooseComputerStarts(starts); },
+                     .showRecord = [this] { scores_.Show(*this); },
+                     .clearRecord = [this] { scores_.Clear(*this); }}),
+      scores_(preferences_),
+      steps_(engine_, control_, settings_, opponents_, scores_,
+             [this](int boardSize) {
+                 settings_.BoardSize = boardSize;
+                 StartNewGame();
+             }),
       commands_(*this, Tahy, opponentMenu_.Menu(),
                 {.copy = [this] { CopyMoves(); },
                  .selectAll = [this] { Tahy.SelectAll(); },
@@ -108,6 +117,7 @@ TOkno1::TOkno1(platform::Application& application, platform::DriveMapping drives
     Blikac.SetOnTimer([this] { BlikacTimer(); });
     SetOnActivate([this] { FormActivate(); });
     commands_.Mark().setChecked(preferences_.Get().markLastMove);
+    UpdateCommands();
 
     // The keyboard on the board: the arrows of the buttons and of the window itself are the
     // board's, and a cell played with the keys is a press of the mouse there.
@@ -138,6 +148,8 @@ void TOkno1::FormActivate() {
             App().GetDialogs().ShowInformation(this, Czech(kNoticeTitle), Czech(kNoticeText));
         }
         Byl2.setChecked(true);
+        // Against the computer on the crosses, its opening move, once the player was greeted.
+        control_.AnswerIfOwed(settings_.GameMode, opponents_.Player());
     }
     Byl3.setChecked(false);
     // Another program chosen in an earlier run starts once the player has been greeted, so that
@@ -149,9 +161,12 @@ void TOkno1::FormActivate() {
         const std::filesystem::path path = *std::exchange(gameToOpen_, std::nullopt);
         App().Guard([&] { OpenGame(path); });
     }
+    UpdateCommands();
 }
 
 void TOkno1::StartNewGame() {
+    steps_.Replacing();
+    control_.SetComputerSide(preferences_.Get().computerStarts ? kCross : kCircle);
     LayOutForBoard();
     Blikac.SetEnabled(false);
     hint_.Stop();
@@ -292,24 +307,45 @@ void TOkno1::closeEvent(QCloseEvent* event) {
 
 void TOkno1::TakeBack() {
     hint_.Stop();
-    history_.TakeBack(control_, settings_.GameMode);
+    steps_.TakeBack();
+    UpdateCommands();
 }
 
 void TOkno1::Replay() {
     hint_.Stop();
-    history_.Replay(settings_.GameMode);
-    opponents_.AskForAnswerStillOwed();
+    steps_.Replay();
+    UpdateCommands();
 }
 
 void TOkno1::TakeBackAll() {
     hint_.Stop();
-    history_.TakeBackAll(control_, settings_.GameMode);
+    steps_.TakeBackAll();
+    UpdateCommands();
 }
 
 void TOkno1::ReplayAll() {
     hint_.Stop();
-    history_.ReplayAll(settings_.GameMode);
-    opponents_.AskForAnswerStillOwed();
+    steps_.ReplayAll();
+    UpdateCommands();
+}
+
+void TOkno1::UpdateCommands() {
+    commands_.Enable({.copy = !Tahy.Lines().isEmpty(),
+                      .takeBack = steps_.CanTakeBack(),
+                      .toStart = steps_.CanTakeBackAll(),
+                      .replay = steps_.CanReplay(),
+                      .hint = control_.HintAllowed(settings_.GameMode)});
+}
+
+void TOkno1::ChooseComputerStarts(bool starts) {
+    opponents_.ChooseComputerStarts(starts);
+    // A game the person has not played in yet begins anew with the choice; any other game
+    // keeps its sides, and the choice holds from the next game on.
+    if (settings_.GameMode == GameKind::kAgainstComputer && engine_.SideToMove() != kNoSide &&
+        !control_.CanTakeBack(settings_.GameMode)) {
+        StartNewGame();
+        control_.AnswerIfOwed(settings_.GameMode, opponents_.Player());
+    }
 }
 
 void TOkno1::ToggleLastMoveMark() {
@@ -325,11 +361,10 @@ void TOkno1::ShowHint() {
 
 void TOkno1::ShowOpponent() {
     opponentMenu_.Show();
-    QString title = Czech(kProgramTitle);
-    if (const BrainOpponent* const brain = opponents_.PlayingBrain()) {
-        title += Czech(kTitleSeparator) + brain->Name();
-    }
-    setWindowTitle(title);
+    const BrainOpponent* const brain = opponents_.PlayingBrain();
+    setWindowTitle(brain ? QString::fromStdString(TitleWithProgram(brain->Name().toStdString()))
+                         : Czech(kProgramTitle));
+    UpdateCommands();
 }
 
 void TOkno1::SaveGame() {
@@ -356,7 +391,7 @@ void TOkno1::OpenGame(const std::filesystem::path& path) {
     const GameRecord record = LoadGameFile(path);
     settings_.BoardSize = record.boardSize;
     StartNewGame();
-    const ReplayOutcome outcome = ReplayRecord(engine_, record);
+    const ReplayOutcome outcome = steps_.Replaying([&] { return ReplayRecord(engine_, record); });
     control_.ContinueOpenedGame(settings_.GameMode, opponents_.Player());
     if (outcome.leftOut > 0) {
         App().GetDialogs().ShowInformation(
@@ -370,7 +405,12 @@ void TOkno1::CopyMoves() {
 }
 
 void TOkno1::ShowHelp() {
-    App().GetDialogs().ShowInformation(this, Czech(kHelpTitle), Czech(kHelpText));
+    const BrainOpponent* const brain = opponents_.PlayingBrain();
+    App().GetDialogs().ShowInformation(
+        this, Czech(kHelpTitle),
+        brain ? QString::fromStdString(
+                    HelpWithProgram(brain->Name().toStdString(), brain->Program().string()))
+              : Czech(kHelpText));
 }
 
 void TOkno1::BlikacTimer() {
@@ -381,8 +421,10 @@ void TOkno1::GameStarted() {
     opponents_.GameStarted(engine_.BoardSize());
     Tahy.Clear();
     listedResult_ = GameResult::kOpen;
-    history_.Forget();
+    steps_.GameStarted();
+    scores_.GameStarted();
     extras_.GameStarted();
+    UpdateCommands();
 }
 
 void TOkno1::MovePlayed(Side side, BoardCell cell) {
@@ -391,6 +433,7 @@ void TOkno1::MovePlayed(Side side, BoardCell cell) {
     const std::string_view line = MoveLine(side, cell).Text();
     Tahy.Append(QLatin1String(line.data(), static_cast<qsizetype>(line.size())));
     extras_.MovePlayed(side, cell);
+    UpdateCommands();
 }
 
 void TOkno1::GameDecided(GameResult result) {
@@ -400,7 +443,11 @@ void TOkno1::GameDecided(GameResult result) {
     if (IsWin(result)) {
         Blikac.SetEnabled(true);
     }
+    if (!steps_.IsReplaying()) {
+        scores_.GameDecided(result, settings_.GameMode, control_.PersonSide(), opponents_);
+    }
     extras_.GameDecided(result);
+    UpdateCommands();
 }
 
 void TOkno1::MoveTakenBack(Side side, BoardCell cell) {
@@ -415,6 +462,7 @@ void TOkno1::MoveTakenBack(Side side, BoardCell cell) {
     Tahy.RemoveLastLines(listedResult_ == GameResult::kOpen ? 1 : 2);
     listedResult_ = GameResult::kOpen;
     extras_.MoveTakenBack(side, cell);
+    UpdateCommands();
 }
 
 }  // namespace zeltrin

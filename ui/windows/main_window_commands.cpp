@@ -17,32 +17,41 @@ MainWindowCommands::MainWindowCommands(platform::Form& window, platform::Memo& m
             QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), keys,
             std::move(run));
     };
-    QAction* copy = command(kCopyCommand, {QKeySequence(Qt::CTRL | Qt::Key_C)}, handlers.copy);
-    QAction* selectAll =
+    copy_ = command(kCopyCommand, {QKeySequence(Qt::CTRL | Qt::Key_C)}, handlers.copy);
+    selectAll_ =
         command(kSelectAllCommand, {QKeySequence(Qt::CTRL | Qt::Key_A)}, handlers.selectAll);
-    QAction* takeBack = command(
-        kTakeBackCommand, {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::Key_Backspace)},
-        handlers.takeBack);
-    QAction* replay = command(
+    takeBack_ = command(kTakeBackCommand,
+                        {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::Key_Backspace)},
+                        handlers.takeBack);
+    replay_ = command(
         kReplayCommand,
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
         handlers.replay);
-    QAction* toStart =
+    toStart_ =
         command(kToStartCommand, {QKeySequence(Qt::CTRL | Qt::Key_Home)}, handlers.takeBackAll);
-    QAction* toEnd =
-        command(kToEndCommand, {QKeySequence(Qt::CTRL | Qt::Key_End)}, handlers.replayAll);
-    QAction* hint = command(kHintCommand, {QKeySequence(Qt::CTRL | Qt::Key_H)}, handlers.hint);
+    toEnd_ = command(kToEndCommand, {QKeySequence(Qt::CTRL | Qt::Key_End)}, handlers.replayAll);
+    hint_ = command(kHintCommand, {QKeySequence(Qt::CTRL | Qt::Key_H)}, handlers.hint);
     mark_ = command(kMarkCommand, {QKeySequence(Qt::CTRL | Qt::Key_M)}, handlers.toggleMark);
     mark_->setCheckable(true);
     QAction* save = command(kSaveCommand, {QKeySequence(Qt::CTRL | Qt::Key_S)}, handlers.save);
     QAction* open = command(kOpenCommand, {QKeySequence(Qt::CTRL | Qt::Key_O)}, handlers.open);
     QAction* help = command(kHelpCommand, {QKeySequence(Qt::Key_F1)}, handlers.help);
-    moveList.SetMenuCommands({{copy, selectAll},
-                              {takeBack, replay, toStart, toEnd},
-                              {hint, mark_},
+    moveList.SetMenuCommands({{copy_, selectAll_},
+                              {takeBack_, replay_, toStart_, toEnd_},
+                              {hint_, mark_},
                               {save, open},
                               {opponentMenu.menuAction()},
                               {help}});
+}
+
+void MainWindowCommands::Enable(const Possible& possible) {
+    copy_->setEnabled(possible.copy);
+    selectAll_->setEnabled(possible.copy);
+    takeBack_->setEnabled(possible.takeBack);
+    toStart_->setEnabled(possible.toStart);
+    replay_->setEnabled(possible.replay);
+    toEnd_->setEnabled(possible.replay);
+    hint_->setEnabled(possible.hint);
 }
 
 }  // namespace zeltrin

@@ -120,12 +120,16 @@ TEST_F(OpponentTest, TheChoiceIsKeptInThePreferencesFileWrittenOnlyWhenItChanges
     ASSERT_NE(OpponentMenu(), nullptr);
     QStringList names;
     for (const QAction* choice : OpponentMenu()->actions()) {
-        EXPECT_TRUE(choice->isCheckable() || choice->isSeparator());
         names << choice->text();
+        const bool opponent = names.size() <= 6 && !choice->isSeparator();
+        EXPECT_EQ(choice->isCheckable(),
+                  opponent || choice->text() == QStringLiteral("Začíná počítač"))
+            << choice->text().toStdString();
     }
-    EXPECT_EQ(names,
-              (QStringList{"Základní", "Pokročilý", "Zkušený", "Mistr", "", "Jiný program…"}))
-        << "the built-in opponents, a separator, another program";
+    EXPECT_EQ(names, (QStringList{"Základní", "Pokročilý", "Zkušený", "Mistr", "", "Jiný program…",
+                                  "Čas na tah", "", "Začíná počítač", "", "Statistika…",
+                                  "Vymazat statistiku"}))
+        << "the built-in opponents, another program and its time, who starts, the record";
     EXPECT_EQ(Checked(), QStringLiteral("Základní"));
 
     Choose(QStringLiteral("Mistr"));
@@ -423,7 +427,8 @@ class BrainChoiceTest : public OpponentTest {
     }
 };
 
-const QString kPbrainTitle = QStringLiteral("Zeltrin – Zeltrin " ZELTRIN_PROJECT_VERSION);
+// pbrain-zeltrin names itself "Zeltrin 1.0.0": the title gives its short name.
+const QString kPbrainTitle = QStringLiteral("Zeltrin – Zeltrin");
 
 TEST_F(BrainChoiceTest, AnEngineChosenInTheFileDialogPlaysIsNamedAndRemembered) {
     Start();

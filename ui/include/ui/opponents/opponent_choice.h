@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "computer/computer.h"
 #include "engine/game_control.h"
@@ -52,6 +53,18 @@ class OpponentChoice {
     void ChooseBrain();
     // That brain plays from now on (a bare name that is no file here is a program on the PATH).
     void UseBrain(const std::filesystem::path& program);
+    // Another program's time for each move; a brain playing starts anew with it, and a move it
+    // owes is asked of it again.
+    void ChooseTurnTime(int milliseconds);
+    // Whether the computer has the crosses and opens the game against a person, from the next
+    // game on.
+    void ChooseComputerStarts(bool starts);
+
+    // The player's choices as they stand.
+    const Preferences& Chosen() const { return preferences_.Get(); }
+    // The opponent in play as the record and the player name it: the built-in level's name, or
+    // the program's.
+    std::string PlayingName() const;
 
     // The level chosen in the preferences, which also gives the hints while a brain plays.
     int ChosenLevel() const { return preferences_.Get().opponentLevel; }
@@ -108,6 +121,9 @@ class OpponentChoice {
     // The searching opponent for the built-in level, or nothing when it answers at once.
     Opponent* SearchingLevel();
     void BrainFailed(const BrainFailure& failure);
+    // Runs `tell` once no modal box or dialog of the program is open, so that two never stand
+    // one over the other.
+    void WhenNoBoxIsOpen(std::function<void()> tell);
     void HandOverOwedMove(bool owed);
 
     platform::Form& window_;
@@ -121,6 +137,7 @@ class OpponentChoice {
     Opponent* searchingReplacement_ = nullptr;
     OpponentPlayer player_;
     std::unique_ptr<BrainOpponent> brain_;
+    int brainTurnMs_ = 0;  // the time the brain playing was given
     // The chosen brain failed in this run: the designed computer plays until the player
     // chooses again.
     bool brainFailed_ = false;

@@ -9,7 +9,6 @@
 
 #include "engine/game_control.h"
 #include "engine/game_engine.h"
-#include "engine/move_history.h"
 #include "platform/drive_mapping.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/form.h"
@@ -23,7 +22,9 @@
 #include "ui/drawing/board_drawing.h"
 #include "ui/opponents/opponent_choice.h"
 #include "ui/opponents/opponent_menu.h"
+#include "ui/opponents/score_keeper.h"
 #include "ui/preferences/player_preferences.h"
+#include "ui/windows/game_steps.h"
 #include "ui/windows/main_window_commands.h"
 
 namespace zeltrin {
@@ -183,9 +184,13 @@ class TOkno1 final : public platform::Form, private GameListener {
     // copied into the record, and back from it.
     void CaptureWindowSettings();
     void ApplyWindowSettings();
-    // The opponent in play shown: checked in the menu "Soupeř", another program's name in the
-    // title.
+    // The opponent in play shown: checked in the menu "Soupeř", another program's short name in
+    // the title.
     void ShowOpponent();
+    // Greys out the commands that can do nothing now, after every change of the game.
+    void UpdateCommands();
+    // "Začíná počítač" checked or not.
+    void ChooseComputerStarts(bool starts);
 
     platform::DriveMapping drives_;
     SettingsWindow* settingsWindow_ = nullptr;
@@ -202,13 +207,14 @@ class TOkno1 final : public platform::Form, private GameListener {
     // back removes it with the move, and a won five stops blinking.
     GameResult listedResult_ = GameResult::kOpen;
 
-    // The moves taken back, to be played again; the keys, the mark and the screen readers'
-    // board; the player's preferences; the opponent, its menu and the window's commands.
-    MoveHistory history_;
+    // The keys, the mark and the screen readers' board; the player's preferences; the opponent,
+    // its menu and its record; taking back and playing again; the window's commands.
     BoardExtras extras_;
     PlayerPreferences preferences_;
     OpponentChoice opponents_;
     OpponentMenu opponentMenu_;
+    ScoreKeeper scores_;
+    GameSteps steps_;
     MainWindowCommands commands_;
 };
 

@@ -11,7 +11,8 @@ namespace zeltrin {
 
 // The main window's commands beyond its three buttons, each with its Czech name and its keys
 // (which work wherever the window has the keyboard), and the move list's context menu that
-// offers them in groups, the menu "Soupeř" among them.
+// offers them in groups, the menu "Soupeř" among them. A command that can do nothing now is
+// greyed out, in the menu and for its keys, as the window tells (Enable).
 class MainWindowCommands {
   public:
     // What each command does; every one runs under the window's error report.
@@ -33,10 +34,27 @@ class MainWindowCommands {
     MainWindowCommands(platform::Form& window, platform::Memo& moveList, QMenu& opponentMenu,
                        Handlers handlers);
 
+    // What the commands that depend on the game can do now.
+    struct Possible {
+        bool copy = false;      // "Kopírovat", "Vybrat vše": the move list has lines
+        bool takeBack = false;  // "Vrátit tah": a turn, or a game a new game replaced
+        bool toStart = false;   // "Na začátek": a turn to take back
+        bool replay = false;    // "Znovu", "Na konec": a turn taken back
+        bool hint = false;      // "Nápověda tahu"
+    };
+    void Enable(const Possible& possible);
+
     // "Označit poslední tah", checked while the mark is shown.
     QAction& Mark() { return *mark_; }
 
   private:
+    QAction* copy_;
+    QAction* selectAll_;
+    QAction* takeBack_;
+    QAction* replay_;
+    QAction* toStart_;
+    QAction* toEnd_;
+    QAction* hint_;
     QAction* mark_;
 };
 

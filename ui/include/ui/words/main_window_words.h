@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace zeltrin {
@@ -8,22 +9,27 @@ namespace zeltrin {
 // the help box, its commands and its file dialogs.
 
 inline constexpr std::string_view kProgramTitle = "Zeltrin";
-// Between the program's title and the other program playing: "Zeltrin – Pela".
-inline constexpr std::string_view kTitleSeparator = " – ";
+// The title while another program plays, by its short name (ShortProgramName): "Zeltrin – Pela".
+std::string TitleWithProgram(std::string_view programName);
 
-// The one-time greeting over the first empty board.
+// The one-time greeting over the first empty board: what the game is, and where its extras are.
 inline constexpr std::string_view kNoticeTitle = "Information";
 inline constexpr std::string_view kNoticeText =
-    "Vítejte ve hře Zeltrin: kdo první složí pět v řadě, vyhrává.";
+    "Vítejte ve hře Zeltrin: kdo první složí pět v řadě, vyhrává. Klávesy ukáže F1, další "
+    "příkazy pravé tlačítko myši na seznamu tahů.";
 
+// The help box. Each line is a paragraph of its own, and the box wraps it to its width.
 inline constexpr std::string_view kHelpTitle = "Nápověda";
 inline constexpr std::string_view kHelpText =
+    "F1 ukáže tuto nápovědu. Pravé tlačítko myši na seznamu tahů nabídne všechny příkazy; "
+    "příkaz, který teď nic neudělá, je šedý.\n"
+    "\n"
     "Klepnutí na pole kterýmkoli tlačítkem myši: tah (proti počítači odpoví počítač).\n"
+    "Šipky: kurzor na ploše (první ukáže poslední tah nebo střed). Home, End, PageUp, PageDown: "
+    "na kraj řádku nebo sloupce. Mezerník nebo Enter: tah na pole kurzoru.\n"
     "\n"
-    "Šipky: kurzor na ploše (první ukáže poslední tah nebo střed), Home, End, PageUp, PageDown:\n"
-    "na kraj řádku nebo sloupce; mezerník nebo Enter: tah na pole kurzoru.\n"
-    "\n"
-    "Ctrl+Z nebo Backspace: vrátit tah (proti počítači celé kolo, tah počítače i váš).\n"
+    "Ctrl+Z nebo Backspace: vrátit tah (proti počítači celé kolo, tah počítače i váš). Na "
+    "začátku nové hry vrátí hru, kterou nová hra nahradila.\n"
     "Ctrl+Y nebo Ctrl+Shift+Z: znovu vrácený tah (proti počítači i s jeho odpovědí).\n"
     "Ctrl+Home, Ctrl+End: na začátek hry, na konec hry.\n"
     "Ctrl+H: nápověda tahu; pole, které by zvolil počítač, třikrát blikne.\n"
@@ -32,12 +38,16 @@ inline constexpr std::string_view kHelpText =
     "Ctrl+O: otevřít uloženou hru (také „Vazuzive HRA.sgf“ při spuštění).\n"
     "Ctrl+C: kopírovat tahy, vybrané řádky, jinak celý seznam.\n"
     "Ctrl+A: vybrat všechny tahy.\n"
-    "F1: tato nápověda.\n"
     "\n"
-    "Soupeř: Základní počítač, nebo silnější Pokročilý, Zkušený a Mistr, nebo jiný program\n"
-    "pro turnaje piškvorek (také „Vazuzive --brain PROGRAM“); volba se pamatuje.\n"
+    "Nabídka Soupeř: Základní počítač, nebo silnější Pokročilý, Zkušený a Mistr, nebo jiný "
+    "program pro turnaje piškvorek (také „Vazuzive --brain PROGRAM“) a jeho čas na tah. "
+    "Začíná počítač: v hře proti počítači hraje počítač křížky a táhne první. Statistika: "
+    "výhry, prohry a remízy proti každému soupeři. Volby se pamatují.\n"
     "\n"
-    "Řádky seznamu tahů se vybírají myší, pravé tlačítko na seznamu nabídne tyto příkazy.";
+    "Řádky seznamu tahů se vybírají myší.";
+// The help box while another program plays: the help, then the program by its whole name and
+// its file.
+std::string HelpWithProgram(std::string_view programName, std::string_view programFile);
 
 // The commands, as the move list's context menu names them.
 inline constexpr std::string_view kCopyCommand = "Kopírovat";
