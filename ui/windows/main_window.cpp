@@ -330,6 +330,7 @@ void TOkno1::ReplayAll() {
 }
 
 void TOkno1::UpdateCommands() {
+    opponentMenu_.Show();
     commands_.Enable({.copy = !Tahy.Lines().isEmpty(),
                       .takeBack = steps_.CanTakeBack(),
                       .toStart = steps_.CanTakeBackAll(),
@@ -360,7 +361,6 @@ void TOkno1::ShowHint() {
 }
 
 void TOkno1::ShowOpponent() {
-    opponentMenu_.Show();
     const BrainOpponent* const brain = opponents_.PlayingBrain();
     setWindowTitle(brain ? QString::fromStdString(TitleWithProgram(brain->Name().toStdString()))
                          : Czech(kProgramTitle));
