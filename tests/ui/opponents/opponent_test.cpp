@@ -524,6 +524,26 @@ TEST_F(RecordTest, EachDecidedGameCountsOnceForTheOpponentThatPlayedIt) {
     EXPECT_TRUE(RecordBox().contains(QStringLiteral("Zkušený: výhry 0, prohry 0, remízy 0")));
 }
 
+// The record is kept without the player's asking: a file that cannot be written interrupts no
+// game, and the record's box says it holds for the run alone.
+TEST_F(RecordTest, ARecordThatCannotBeWrittenIsToldOnlyInItsBox) {
+    test_support::WriteBytes(driveRoot, "a file where the configuration folder should be");
+    HeldOpponent held;
+    Start();
+    okno1->ReplaceSearchingOpponent(held);
+    dialogs.boxes.clear();
+    Choose(QStringLiteral("Zkušený"));
+    dialogs.boxes.clear();
+    okno1->NovaHraClick();
+    Play(held, {"A1", "B1", "C1", "D1", "E1"}, {"A2", "B2", "C2", "D2"});
+    ASSERT_EQ(Moves().back(), QStringLiteral("X vyhrál!"));
+    EXPECT_TRUE(dialogs.boxes.empty()) << "no box in the game";
+    const QString box = RecordBox();
+    EXPECT_TRUE(box.contains(QStringLiteral("Zkušený: výhry 1, prohry 0, remízy 0")))
+        << box.toStdString();
+    EXPECT_TRUE(box.contains(QStringLiteral("nepodařilo uložit"))) << box.toStdString();
+}
+
 TEST_F(RecordTest, GamesWithoutTheComputerAndOpenedGamesDoNotCount) {
     const std::filesystem::path won = folder.Path() / "vyhra.sgf";
     test_support::WriteBytes(won,
