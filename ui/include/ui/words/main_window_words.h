@@ -41,7 +41,7 @@ inline constexpr std::string_view kHelpText =
     "\n"
     "Nabídka Soupeř: Základní počítač, nebo silnější Pokročilý, Zkušený a Mistr, nebo jiný "
     "program pro turnaje piškvorek (také „Vazuzive --brain PROGRAM“) a jeho čas na tah. "
-    "Začíná počítač: v hře proti počítači hraje počítač křížky a táhne první. Statistika: "
+    "Začíná počítač: ve hře proti počítači hraje počítač křížky a táhne první. Statistika: "
     "výhry, prohry a remízy proti každému soupeři. Volby se pamatují.\n"
     "\n"
     "Řádky seznamu tahů se vybírají myší.";
