@@ -41,7 +41,7 @@ bool GameControl::ComputerToMove(GameKind kind) const {
         return false;
     }
     return kind == GameKind::kComputerAlone ||
-           (kind == GameKind::kAgainstComputer && engine_.SideToMove() == kCircle);
+           (kind == GameKind::kAgainstComputer && engine_.SideToMove() == computerSide_);
 }
 
 bool GameControl::PlayComputersMove(GameKind kind, ComputerPlayer& computer, BoardCell cell) {
@@ -78,7 +78,7 @@ bool GameControl::ContinueOpenedGame(GameKind kind, int aggressiveness) {
     return ContinueOpenedGame(kind, computer);
 }
 
-bool GameControl::ContinueOpenedGame(GameKind kind, ComputerPlayer& computer) {
+bool GameControl::AnswerIfOwed(GameKind kind, ComputerPlayer& computer) {
     if (kind != GameKind::kAgainstComputer || !ComputerToMove(kind)) {
         return false;
     }
@@ -98,14 +98,25 @@ void GameControl::HandOverToComputer(GameKind kind, ComputerPlayer& computer) {
 }
 
 int GameControl::TakeBack(GameKind kind) {
+    if (!CanTakeBack(kind)) {
+        return 0;
+    }
     int removed = 0;
     while (engine_.TakeBack()) {
         ++removed;
-        if (kind != GameKind::kAgainstComputer || engine_.SideToMove() == kCross) {
+        if (kind != GameKind::kAgainstComputer || engine_.SideToMove() == PersonSide()) {
             break;
         }
     }
     return removed;
+}
+
+bool GameControl::CanTakeBack(GameKind kind) const {
+    const std::size_t moves = engine_.Moves().size();
+    if (kind == GameKind::kAgainstComputer && computerSide_ == kCross) {
+        return moves >= 2;
+    }
+    return moves >= 1;
 }
 
 bool GameControl::HintAllowed(GameKind kind) const {

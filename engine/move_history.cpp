@@ -29,7 +29,7 @@ int MoveHistory::TakeBack(GameControl& control, GameKind kind) {
     return removed;
 }
 
-int MoveHistory::Replay(GameKind kind) {
+int MoveHistory::Replay(const GameControl& control, GameKind kind) {
     if (!Continues()) {
         Forget();
         return 0;
@@ -44,8 +44,7 @@ int MoveHistory::Replay(GameKind kind) {
         ++onBoard_;
         ++played;
         // Against the computer its answer comes with the person's move, as it did in play.
-        if (kind != GameKind::kAgainstComputer || engine_.GameOver() ||
-            engine_.SideToMove() == kCross) {
+        if (kind != GameKind::kAgainstComputer || !control.ComputerToMove(kind)) {
             break;
         }
     }
@@ -60,12 +59,35 @@ int MoveHistory::TakeBackAll(GameControl& control, GameKind kind) {
     return removed;
 }
 
-int MoveHistory::ReplayAll(GameKind kind) {
+int MoveHistory::ReplayAll(const GameControl& control, GameKind kind) {
     int played = 0;
-    while (const int turn = Replay(kind)) {
+    while (const int turn = Replay(control, kind)) {
         played += turn;
     }
     return played;
+}
+
+MoveHistory::Line MoveHistory::Whole() const {
+    if (Continues()) {
+        return {boardSize_, line_, onBoard_};
+    }
+    const std::span<const BoardCell> played = engine_.Moves();
+    return {engine_.BoardSize(), {played.begin(), played.end()}, played.size()};
+}
+
+bool MoveHistory::Restore(const Line& line) {
+    Forget();
+    const std::size_t onBoard = std::min(line.onBoard, line.moves.size());
+    for (std::size_t i = 0; i < onBoard; ++i) {
+        if (engine_.BoardSize() != line.boardSize ||
+            !engine_.Tahni(line.moves[i].column, line.moves[i].row)) {
+            return false;
+        }
+    }
+    line_ = line.moves;
+    onBoard_ = onBoard;
+    boardSize_ = line.boardSize;
+    return true;
 }
 
 }  // namespace zeltrin

@@ -1,5 +1,6 @@
 #include "settings/preferences.h"
 
+#include <algorithm>
 #include <charconv>
 #include <exception>
 #include <string>
@@ -19,6 +20,12 @@ constexpr std::string_view kUseEngine = "use_engine";
 constexpr std::string_view kEnginePath = "engine_path";
 constexpr std::string_view kEngineTurnMs = "engine_turn_ms";
 constexpr std::string_view kMarkLastMove = "mark_last_move";
+constexpr std::string_view kComputerStarts = "computer_starts";
+// "record_level=LEVEL WON LOST DRAWN", "record_program=WON LOST DRAWN NAME".
+constexpr std::string_view kLevelRecord = "record_level";
+constexpr std::string_view kProgramRecord = "record_program";
+// A count of games; far beyond any player's, and well within a 32-bit number.
+constexpr IntRange kGameCountRange{0, 1'000'000'000};
 
 std::string_view Trimmed(std::string_view text) {
     constexpr std::string_view kBlanks = " \t\r";
@@ -83,6 +90,59 @@ const char* Word(bool value) {
     return value ? "true" : "false";
 }
 
+// Reads the next whole number of a list of them, each but the last followed by one blank, and
+// that blank.
+bool NextNumber(std::string_view& text, IntRange range, std::int32_t& into) {
+    const std::size_t end = std::min(text.find(' '), text.size());
+    std::int32_t number = range.min - 1;  // none read yet
+    ReadNumber(text.substr(0, end), range, number);
+    if (!range.Contains(number)) {
+        return false;
+    }
+    into = number;
+    text.remove_prefix(std::min(end + 1, text.size()));
+    return true;
+}
+
+bool ReadScore(std::string_view& text, Score& score) {
+    Score read;
+    if (!NextNumber(text, kGameCountRange, read.won) ||
+        !NextNumber(text, kGameCountRange, read.lost) ||
+        !NextNumber(text, kGameCountRange, read.drawn)) {
+        return false;
+    }
+    score = read;
+    return true;
+}
+
+std::string ScoreText(const Score& score) {
+    return std::to_string(score.won) + " " + std::to_string(score.lost) + " " +
+           std::to_string(score.drawn);
+}
+
+void ReadLevelRecord(std::string_view value, Preferences& preferences) {
+    std::int32_t level = 0;
+    Score score;
+    if (NextNumber(value, kComputerLevelRange, level) && ReadScore(value, score) && value.empty()) {
+        preferences.levelScores[static_cast<std::size_t>(level)] = score;
+    }
+}
+
+void ReadProgramRecord(std::string_view value, Preferences& preferences) {
+    Score score;
+    if (!ReadScore(value, score) || value.empty()) {
+        return;
+    }
+    const std::string name = Unescaped(value);
+    for (auto& [known, kept] : preferences.programScores) {
+        if (known == name) {
+            kept = score;
+            return;
+        }
+    }
+    preferences.programScores.emplace_back(name, score);
+}
+
 }  // namespace
 
 std::string FormatPreferences(const Preferences& preferences) {
@@ -95,6 +155,20 @@ std::string FormatPreferences(const Preferences& preferences) {
     line(kEnginePath, Escaped(preferences.brainPath));
     line(kEngineTurnMs, std::to_string(preferences.brainTurnMs));
     line(kMarkLastMove, Word(preferences.markLastMove));
+    if (preferences.computerStarts) {
+        line(kComputerStarts, Word(true));
+    }
+    for (std::size_t level = 0; level < preferences.levelScores.size(); ++level) {
+        if (!preferences.levelScores[level].Empty()) {
+            line(kLevelRecord,
+                 std::to_string(level) + " " + ScoreText(preferences.levelScores[level]));
+        }
+    }
+    for (const auto& [name, score] : preferences.programScores) {
+        if (!score.Empty()) {
+            line(kProgramRecord, ScoreText(score) + " " + Escaped(name));
+        }
+    }
     return text;
 }
 
@@ -125,6 +199,15 @@ Preferences ParsePreferences(std::string_view text) {
             ReadNumber(value, Preferences::kBrainTurnRange, preferences.brainTurnMs);
         } else if (key == kMarkLastMove) {
             ReadBoolean(value, preferences.markLastMove);
+        } else if (key == kComputerStarts) {
+            ReadBoolean(value, preferences.computerStarts);
+        } else if (key == kLevelRecord) {
+            ReadLevelRecord(value, preferences);
+        } else if (key == kProgramRecord) {
+            // The name as it stands after the numbers: it may end with a blank.
+            std::string_view rest = line.substr(equals + 1);
+            rest.remove_prefix(std::min(rest.find_first_not_of(" \t"), rest.size()));
+            ReadProgramRecord(rest, preferences);
         }
     }
     if (preferences.brainPath.empty()) {

@@ -5,9 +5,13 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPointer>
+#include <QStyle>
 #include <QTranslator>
 
 #include "platform/widgets/qt_color.h"
@@ -43,6 +47,30 @@ int RunWithKeyboard(QDialog& dialog) {
     return result;
 }
 
+// Qt's own file dialog asks its icon provider for every file's icon and type, and the standard
+// provider tells a file's type by its contents when its name leaves it open: it reads the file,
+// on the interface thread. A special file of the system's (/proc/kmsg) never ends, and the
+// dialog would wait on it for good. This provider goes by the name alone and never opens a
+// file; a folder is shown as ever.
+class NameOnlyIcons final : public QFileIconProvider {
+  public:
+    using QFileIconProvider::icon;
+    QIcon icon(const QFileInfo& info) const override {
+        if (info.isDir()) {
+            return QFileIconProvider::icon(info);
+        }
+        return QApplication::style()->standardIcon(info.isSymLink() ? QStyle::SP_FileLinkIcon
+                                                                    : QStyle::SP_FileIcon);
+    }
+    QString type(const QFileInfo& info) const override {
+        if (!info.isFile()) {
+            return QFileIconProvider::type(info);
+        }
+        const QMimeType mime = QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+        return mime.comment().isEmpty() ? mime.name() : mime.comment();
+    }
+};
+
 void ShowBox(QWidget* owner, QMessageBox::Icon icon, const QString& title, const QString& text) {
     QMessageBox box(icon, title, text, QMessageBox::Ok, owner);
     RunWithKeyboard(box);
@@ -61,7 +89,8 @@ StandardDialogs::StandardDialogs()
     : StandardDialogs(QLibraryInfo::path(QLibraryInfo::TranslationsPath)) {}
 
 StandardDialogs::StandardDialogs(QString qtTranslationsFolder)
-    : qtTranslationsFolder_(std::move(qtTranslationsFolder)) {}
+    : qtTranslationsFolder_(std::move(qtTranslationsFolder)),
+      fileIcons_(std::make_unique<NameOnlyIcons>()) {}
 
 StandardDialogs::~StandardDialogs() = default;
 
@@ -99,6 +128,7 @@ std::optional<std::filesystem::path> StandardDialogs::ChooseFileToOpen(QWidget* 
                                                                        const QString& filter) {
     LoadQtTranslation();
     QFileDialog dialog(owner, title, QString(), filter);
+    dialog.setIconProvider(fileIcons_.get());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     return RunFileDialog(dialog);
@@ -110,6 +140,7 @@ std::optional<std::filesystem::path> StandardDialogs::ChooseFileToSave(QWidget* 
                                                                        const QString& suffix) {
     LoadQtTranslation();
     QFileDialog dialog(owner, title, QString(), filter);
+    dialog.setIconProvider(fileIcons_.get());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(suffix);

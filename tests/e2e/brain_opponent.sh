@@ -68,7 +68,7 @@ start_display
 
 # pbrain-zeltrin at level 1: two moves, the answers the level's; Konec ends the engine too.
 start_game_past_the_greeting --brain "$ENGINES/pbrain-level1"
-wait_until 10 titled "^Zeltrin – Zeltrin [0-9.]*\$" || fail "the title does not name the engine"
+wait_until 10 titled "^Zeltrin – Zeltrin\$" || fail "the title does not name the engine by its short name"
 click_cell 10 10
 check_board "$BOARD_LEFT" "$BOARD_TOP" 19 18 level1 J10
 click_cell 3 3

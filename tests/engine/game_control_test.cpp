@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -398,6 +399,56 @@ TEST_F(GameControlTest, AnAnswerStillOwedIsTakenBackWithThePersonsMoveOrHandedOv
 
 // --- hints
 // ----------------------------------------------------------------------------------------
+
+// --- the computer on the crosses -----------------------------------------------------------
+
+// The computer opens the game with its cross and answers every press of the person's circles;
+// whatever the person can do with the crosses, the circles can do too.
+TEST_F(GameControlTest, TheComputerOnTheCrossesOpensAndTheRulesFollowTheSides) {
+    constexpr GameKind kind = GameKind::kAgainstComputer;
+    control.SetComputerSide(kCross);
+    EXPECT_EQ(control.PersonSide(), kCircle);
+    engine.ResetTables(19);
+    EXPECT_TRUE(control.ComputerToMove(kind));
+    EXPECT_FALSE(control.HintAllowed(kind));
+    EXPECT_FALSE(control.Press(kind, 4, 1, 1)) << "the person waits for the opening move";
+    EXPECT_FALSE(control.CanTakeBack(kind));
+
+    ASSERT_TRUE(control.AnswerIfOwed(kind, *std::make_unique<DesignedComputer>(4)));
+    ASSERT_EQ(listener.lines.size(), 1u);
+    EXPECT_TRUE(listener.lines[0].starts_with("X ")) << listener.lines[0];
+    EXPECT_FALSE(control.AnswerIfOwed(kind, *std::make_unique<DesignedComputer>(4)))
+        << "the person's circle is to move";
+    EXPECT_TRUE(control.HintAllowed(kind));
+    EXPECT_FALSE(control.CanTakeBack(kind)) << "the opening move alone is no turn of the person's";
+    EXPECT_EQ(control.TakeBack(kind), 0);
+
+    ASSERT_TRUE(control.Press(kind, 4, 1, 1));
+    ASSERT_EQ(listener.lines.size(), 3u) << "the circle and the computer's answer";
+    EXPECT_EQ(listener.lines[1], "0 A1");
+    EXPECT_EQ(engine.SideToMove(), kCircle);
+    EXPECT_EQ(control.TakeBack(kind), 2);
+    EXPECT_EQ(engine.Moves().size(), 1u) << "back to the opening move";
+    EXPECT_EQ(engine.SideToMove(), kCircle);
+}
+
+TEST_F(GameControlTest, TheComputersFiveOnTheCrossesEndsTheGameAndIsTakenBackWithThePersonsMove) {
+    constexpr GameKind kind = GameKind::kAgainstComputer;
+    control.SetComputerSide(kCross);
+    engine.ResetTables(19);
+    // Crosses on A1..D1 as if the computer had played them; the person's circles far away.
+    for (std::string_view cell : {"A1", "J19", "B1", "K19", "C1", "L19", "D1"}) {
+        const BoardCell c = CellNamed(cell);
+        ASSERT_TRUE(engine.Tahni(c.column, c.row));
+    }
+    // The person's circle, and the designed computer completes its five.
+    ASSERT_TRUE(control.Press(kind, 4, 13, 19));
+    ASSERT_EQ(listener.lines.back(), "X vyhrál!");
+    EXPECT_FALSE(control.HintAllowed(kind));
+    EXPECT_EQ(control.TakeBack(kind), 2);
+    EXPECT_EQ(engine.SideToMove(), kCircle);
+    EXPECT_FALSE(engine.GameOver());
+}
 
 TEST(Hint, IsTheComputersNextChoiceAndChangesNothing) {
     // One engine asks for hints before every move, its twin never does: their games, tables and

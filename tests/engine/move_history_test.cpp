@@ -129,5 +129,60 @@ TEST_F(MoveHistoryTest, AnyOtherMoveOrANewGameDropsWhatWasKept) {
     EXPECT_FALSE(history.CanReplay()) << "another board";
 }
 
+TEST_F(MoveHistoryTest, WithTheComputerOnTheCrossesATurnIsThePersonsCircleAndTheAnswer) {
+    constexpr GameKind kind = GameKind::kAgainstComputer;
+    control.SetComputerSide(kCross);
+    engine.ResetTables(19);
+    DesignedComputer computer(4);
+    ASSERT_TRUE(control.AnswerIfOwed(kind, computer));
+    Press(kind, "C3");
+    Press(kind, "D4");
+    const std::vector<BoardCell> game = Played();
+    ASSERT_EQ(game.size(), 5u);
+
+    EXPECT_EQ(history.TakeBackAll(control, kind), 4) << "the opening cross stays";
+    EXPECT_EQ(history.Replay(control, kind), 2);
+    EXPECT_EQ(history.ReplayAll(control, kind), 2);
+    EXPECT_EQ(Played(), game);
+}
+
+// A game's whole line, taken before a new game replaces it, comes back on a new game of its
+// size: the moves on the board drawn again with their result, the moves taken back ready to be
+// played again.
+TEST_F(MoveHistoryTest, AGamesLineComesBackWholeOnANewBoard) {
+    engine.ResetTables(9);
+    for (std::string_view cell : {"A1", "A2", "B1", "B2", "C1", "C2", "D1", "D2", "E1"}) {
+        Press(GameKind::kTwoPlayers, cell);
+    }
+    ASSERT_EQ(engine.Result(), GameResult::kCrossWon);
+    history.TakeBack(control, GameKind::kTwoPlayers);
+    history.Replay(control, GameKind::kTwoPlayers);
+    history.TakeBack(control, GameKind::kTwoPlayers);
+    history.TakeBack(control, GameKind::kTwoPlayers);
+    const MoveHistory::Line line = history.Whole();
+    EXPECT_EQ(line.boardSize, 9);
+    EXPECT_EQ(line.moves.size(), 9u);
+    EXPECT_EQ(line.onBoard, 7u);
+    const std::vector<std::string> lines = listener.lines;
+
+    engine.ResetTables(9);
+    history.Forget();
+    ASSERT_TRUE(history.Restore(line));
+    EXPECT_EQ(listener.lines, lines);
+    EXPECT_EQ(history.Whole(), line);
+    EXPECT_EQ(history.ReplayAll(control, GameKind::kTwoPlayers), 2);
+    EXPECT_EQ(engine.Result(), GameResult::kCrossWon);
+    EXPECT_TRUE(listener.blinking) << "the five blinks as it did";
+
+    engine.ResetTables(9);
+    Press(GameKind::kTwoPlayers, "I9");
+    EXPECT_EQ(history.Whole(), (MoveHistory::Line{9, {CellNamed("I9")}, 1}))
+        << "a game played anew is its moves on the board";
+    engine.ResetTables(15);
+    history.Forget();
+    EXPECT_FALSE(history.Restore(line)) << "another board's size";
+    EXPECT_TRUE(engine.Moves().empty());
+}
+
 }  // namespace
 }  // namespace zeltrin

@@ -11,7 +11,13 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <QFileSystemModel>
 
 #include "platform/widgets/dialogs.h"
 #include "test_support/temp_folder.h"
@@ -136,6 +142,71 @@ TEST_F(StandardDialogsTest, WithoutQtsTranslationTheDialogsKeepTheirEnglishTexts
     });
     EXPECT_EQ(dialogs.ChooseColor(&owner, Color(0x0000FFu)), std::nullopt);
     EXPECT_FALSE(QtTextsTranslated());
+}
+
+// The file dialog shows a folder and goes by the files' names: it opens none of them. A file
+// whose name says nothing of its type is the one Qt's own dialog would read to guess it.
+class FileDialogTest : public StandardDialogsTest {
+  protected:
+    // Opens the file dialog on the folder with every file shown, and closes it once the folder
+    // is listed and every file's details have come in.
+    void Browse(const std::filesystem::path& folder) {
+        StandardDialogs dialogs;
+        bool listed = false;
+        WhenOpen([&](QDialog& dialog) {
+            auto& files = static_cast<QFileDialog&>(dialog);
+            files.setNameFilter(QStringLiteral("*"));
+            // Qt keeps the last folder a dialog showed for the next one, in the player's files.
+            const QString before = files.directory().absolutePath();
+            files.setDirectory(QString::fromStdU16String(folder.u16string()));
+            auto* model = files.findChild<QFileSystemModel*>();
+            ASSERT_NE(model, nullptr);
+            const QModelIndex root = model->index(files.directory().absolutePath());
+            listed = QTest::qWaitFor(
+                [&] { return !model->canFetchMore(root) && model->rowCount(root) > 0; }, 10000);
+            QTest::qWait(300);  // the details of each file, fetched after the names
+            files.setDirectory(before);
+        });
+        EXPECT_EQ(dialogs.ChooseFileToOpen(&owner, QStringLiteral("Otevřít hru"),
+                                           QStringLiteral("Hry (*.sgf)")),
+                  std::nullopt);
+        EXPECT_TRUE(listed);
+    }
+};
+
+TEST_F(FileDialogTest, AFolderIsShownWithoutReadingItsFiles) {
+    const test_support::TempFolder folder;
+    const std::filesystem::path file = folder.Path() / "poznamky";
+    std::ofstream(file) << "(;FF[4]GM[4]SZ[15];B[hh])\n";
+    // A read shows in the file's access time, once that lies well before its last change;
+    // where the system keeps no access times, this test has nothing to see.
+    const auto accessed = [&] {
+        struct stat status {};
+        ::stat(file.c_str(), &status);
+        return status.st_atim.tv_sec;
+    };
+    const auto backdate = [&] {
+        const timespec times[2] = {{0, 0}, {0, UTIME_OMIT}};
+        ::utimensat(AT_FDCWD, file.c_str(), times, 0);
+    };
+    backdate();
+    const auto before = accessed();
+    std::ifstream(file).get();
+    if (accessed() == before) {
+        GTEST_SKIP() << "reading a file leaves its access time here";
+    }
+    backdate();
+    Browse(folder.Path());
+    EXPECT_EQ(accessed(), before) << "the dialog read the file";
+}
+
+// A file of the system's own that never ends when read: /proc/kmsg, which only the system's
+// administrator may read. A dialog that read it to guess its type would hang for good.
+TEST_F(FileDialogTest, TheSystemsSpecialFilesAreShownWithoutReadingThem) {
+    if (std::ifstream("/proc/kmsg").fail()) {
+        GTEST_SKIP() << "/proc/kmsg cannot be opened here";
+    }
+    Browse("/proc");
 }
 
 }  // namespace

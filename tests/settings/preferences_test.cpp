@@ -25,6 +25,10 @@ Preferences Chosen() {
     p.brainPath = " /opt/engines/pbrain x\\y\nz\r ";
     p.brainTurnMs = 1500;
     p.markLastMove = true;
+    p.computerStarts = true;
+    p.levelScores[0] = {3, 1, 0};
+    p.levelScores[3] = {0, 12, 1};
+    p.programScores = {{"Pela 1.2", {1, 0, 2}}, {" Wine\\x\nY ", {0, 1, 0}}};
     return p;
 }
 
@@ -39,8 +43,25 @@ TEST(PreferencesText, TheDefaultsAreWrittenAsAPlayerWouldReadThem) {
               "opponent_level=0\n"
               "use_engine=false\n"
               "engine_path=\n"
-              "engine_turn_ms=5000\n"
+              "engine_turn_ms=2000\n"
               "mark_last_move=false\n");
+}
+
+// Who starts and the record are written only when they are not the defaults: a file holds
+// nothing a player has not met.
+TEST(PreferencesText, TheLaterChoicesAreWrittenOnlyWhenMade) {
+    Preferences p;
+    p.levelScores[2] = {4, 0, 1};
+    p.programScores = {{"Nula", {}}, {"Pela 1.2", {0, 2, 0}}};
+    EXPECT_EQ(FormatPreferences(p),
+              "# Zeltrin: the player's choices beyond the settings window\n"
+              "opponent_level=0\n"
+              "use_engine=false\n"
+              "engine_path=\n"
+              "engine_turn_ms=2000\n"
+              "mark_last_move=false\n"
+              "record_level=2 4 0 1\n"
+              "record_program=0 2 0 Pela 1.2\n");
 }
 
 // A damaged file costs only the values it damaged.
@@ -57,6 +78,10 @@ TEST(PreferencesText, WhatCannotBeReadKeepsItsDefault) {
     Preferences engine;
     engine.useBrain = true;
     engine.brainPath = "/usr/games/pbrain";
+    Preferences levelScored;
+    levelScored.levelScores[2] = {4, 0, 1};
+    Preferences programScored;
+    programScored.programScores = {{"Pela 1.2", {0, 2, 0}}};
     const Case cases[] = {
         {"empty", "", Preferences{}},
         {"binary junk", std::string("\0\xff\x01=\x02\n=\n", 9), Preferences{}},
@@ -72,6 +97,16 @@ TEST(PreferencesText, WhatCannotBeReadKeepsItsDefault) {
         {"last value wins", "opponent_level=1\nopponent_level=2\n", level2},
         {"an engine without a path is not used", "use_engine=true\n", Preferences{}},
         {"an engine with a path", "use_engine=true\nengine_path=/usr/games/pbrain\n", engine},
+        {"who starts not a boolean", "computer_starts=1\n", Preferences{}},
+        {"a record of no level", "record_level=4 1 1 1\nrecord_level=x 1 1 1\n", Preferences{}},
+        {"a record short of a number", "record_level=1 1 1\nrecord_program=1 1 1\n", Preferences{}},
+        {"a negative record", "record_level=1 -1 1 1\n", Preferences{}},
+        {"a record with more after it", "record_level=1 1 1 1 1\n", Preferences{}},
+        {"a program's record without a name", "record_program=1 2 3 \n", Preferences{}},
+        {"the later of two records of a level", "record_level=2 9 9 9\nrecord_level=2 4 0 1\n",
+         levelScored},
+        {"the later of two records of a program",
+         "record_program=1 1 1 Pela 1.2\nrecord_program=0 2 0 Pela 1.2\n", programScored},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ParsePreferences(c.text), c.expected) << c.name;

@@ -15,6 +15,8 @@ using platform::Color;
 constexpr int kFrameWidth = 2;
 // The smallest cell whose inside (its size less one grid line) holds the frame with room left.
 constexpr int kSmallestFramedInside = 6;
+// The last move's mark is at least this wide where the cell's inside allows.
+constexpr int kSmallestMark = 3;
 
 // Candidates in order of preference: the first of equally good ones wins.
 constexpr std::array<Color, 9> kCandidates{
@@ -83,8 +85,10 @@ BoardOverlay CursorOverlay(const Settings& settings, BoardCell cell) {
 BoardOverlay LastMoveOverlay(const Settings& settings, BoardCell cell, Side side) {
     const int s = settings.CellSize;
     const int inside = std::max(s - 1, 0);
-    // About a fifth of the cell, and odd where the inside is, so that it sits in the middle.
-    int length = std::max(s / 5, 1);
+    // Two fifths of the cell's inside, and never less than three pixels where the inside has
+    // them: plain to see at every size, with the stone still showing round it. Odd where the
+    // inside is, so that it sits in the middle.
+    int length = std::max({inside * 2 / 5, std::min(inside, kSmallestMark), 1});
     if (length % 2 != inside % 2) {
         ++length;
     }

@@ -20,13 +20,29 @@ void PlayerPreferences::Change(const std::function<void(Preferences&)>& change, 
     }
     try {
         SavePreferences(preferences_, drives_);
+        keepingFailed_ = false;
     } catch (const platform::InOutError& error) {
+        keepingFailed_ = true;
         if (!failureTold_) {
             failureTold_ = true;
             dialogs.ShowError(owner, QStringLiteral("Zeltrin"),
                               QString::fromStdString(PreferencesSaveMessage(
                                   WritingProblem(drives_.Resolve(kPreferencesName), error))));
         }
+    }
+}
+
+void PlayerPreferences::Keep(const std::function<void(Preferences&)>& change) {
+    const Preferences before = preferences_;
+    change(preferences_);
+    if (preferences_ == before) {
+        return;
+    }
+    try {
+        SavePreferences(preferences_, drives_);
+        keepingFailed_ = false;
+    } catch (const platform::InOutError&) {
+        keepingFailed_ = true;
     }
 }
 

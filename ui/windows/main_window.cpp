@@ -1,14 +1,7 @@
 #include "ui/windows/main_window.h"
 
-#include <QActionGroup>
 #include <QDate>
-#include <QFile>
-#include <QKeySequence>
-#include <QMenu>
-#include <QStandardPaths>
 #include <QString>
-#include <QTimer>
-#include <system_error>
 
 #include "engine/record_replay.h"
 #include "platform/in_out_error.h"
@@ -17,8 +10,9 @@
 #include "ui/saved_games/game_file.h"
 #include "ui/words/board_words.h"
 #include "ui/words/game_file_messages.h"
+#include "ui/words/main_window_words.h"
 #include "ui/words/move_lines.h"
-#include "ui/words/preferences_messages.h"
+#include "ui/words/opponent_words.h"
 
 namespace zeltrin {
 
@@ -41,39 +35,9 @@ constexpr int kMoveListBottom = 342;
 // size instead. Anything a player could have made is larger.
 constexpr int kSmallestWindowSide = 40;
 
-// The extras' texts.
-constexpr const char* kGameFilter = "Hry SGF (*.sgf);;Všechny soubory (*)";
-constexpr const char* kHelpTitle = "Nápověda";
-constexpr const char* kHelpText =
-    "Klepnutí na pole kterýmkoli tlačítkem myši: tah (proti počítači odpoví počítač).\n"
-    "\n"
-    "Šipky: kurzor na ploše (první ukáže poslední tah nebo střed), Home, End, PageUp, PageDown:\n"
-    "na kraj řádku nebo sloupce; mezerník nebo Enter: tah na pole kurzoru.\n"
-    "\n"
-    "Ctrl+Z nebo Backspace: vrátit tah (proti počítači celé kolo, tah počítače i váš).\n"
-    "Ctrl+Y nebo Ctrl+Shift+Z: znovu vrácený tah (proti počítači i s jeho odpovědí).\n"
-    "Ctrl+Home, Ctrl+End: na začátek hry, na konec hry.\n"
-    "Ctrl+H: nápověda tahu; pole, které by zvolil počítač, třikrát blikne.\n"
-    "Ctrl+M: označit poslední tah.\n"
-    "Ctrl+S: uložit hru do souboru SGF.\n"
-    "Ctrl+O: otevřít uloženou hru (také „Vazuzive HRA.sgf“ při spuštění).\n"
-    "Ctrl+C: kopírovat tahy, vybrané řádky, jinak celý seznam.\n"
-    "Ctrl+A: vybrat všechny tahy.\n"
-    "F1: tato nápověda.\n"
-    "\n"
-    "Soupeř: Základní počítač, nebo silnější Pokročilý, Zkušený a Mistr, nebo jiný program\n"
-    "pro turnaje piškvorek (také „Vazuzive --brain PROGRAM“); volba se pamatuje.\n"
-    "\n"
-    "Řádky seznamu tahů se vybírají myší, pravé tlačítko na seznamu nabídne tyto příkazy.";
-
-// The opponents in the menu "Soupeř", by level, and another program's engine after them.
-constexpr const char* kOpponentNames[] = {"Základní", "Pokročilý", "Zkušený", "Mistr"};
-static_assert(std::size(kOpponentNames) == kComputerLevelRange.max + 1);
-constexpr const char* kBrainChoice = "Jiný program…";
-constexpr const char* kBrainDialogTitle = "Jiný program";
-constexpr const char* kBrainFilter = "Všechny soubory (*)";
-constexpr const char* kBrainBoxTitle = "Soupeř";
-constexpr const char* kTitle = "Zeltrin";
+QString Czech(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 bool IsWin(GameResult result) {
     return result == GameResult::kCrossWon || result == GameResult::kCircleWon;
@@ -95,16 +59,33 @@ TOkno1::TOkno1(platform::Application& application, platform::DriveMapping drives
       drives_(std::move(drives)),
       engine_(*this),
       control_(engine_),
-      computer_(
-          *this,
-          [this](BoardCell cell) {
-              App().Guard([&] { control_.PlayComputersMove(settings_.GameMode, computer_, cell); });
-          }),
       hint_(Pole, settings_),
-      history_(engine_),
       extras_(Pole, settings_, engine_),
-      preferences_(drives_) {
-    setWindowTitle(QString::fromUtf8(kTitle));
+      preferences_(drives_),
+      opponents_(*this, engine_, control_, settings_, preferences_, [this] { ShowOpponent(); }),
+      opponentMenu_(*this, opponents_, settings_,
+                    {.computerStarts = [this](bool starts) { ChooseComputerStarts(starts); },
+                     .showRecord = [this] { scores_.Show(*this); },
+                     .clearRecord = [this] { scores_.Clear(*this); }}),
+      scores_(preferences_),
+      steps_(engine_, control_, settings_, opponents_, scores_,
+             [this](int boardSize) {
+                 settings_.BoardSize = boardSize;
+                 StartNewGame();
+             }),
+      commands_(*this, Tahy, opponentMenu_.Menu(),
+                {.copy = [this] { CopyMoves(); },
+                 .selectAll = [this] { Tahy.SelectAll(); },
+                 .takeBack = [this] { TakeBack(); },
+                 .replay = [this] { Replay(); },
+                 .takeBackAll = [this] { TakeBackAll(); },
+                 .replayAll = [this] { ReplayAll(); },
+                 .hint = [this] { ShowHint(); },
+                 .toggleMark = [this] { ToggleLastMoveMark(); },
+                 .save = [this] { SaveGame(); },
+                 .open = [this] { OpenGame(); },
+                 .help = [this] { ShowHelp(); }}) {
+    ShowOpponent();
     const Settings defaults;
     SetOuterPosition(defaults.MainWindowLeft, defaults.MainWindowTop);
     SetOuterSize(defaults.MainWindowWidth, defaults.MainWindowHeight);
@@ -135,8 +116,8 @@ TOkno1::TOkno1(platform::Application& application, platform::DriveMapping drives
     Konec.SetOnClick([this] { KonecClick(); });
     Blikac.SetOnTimer([this] { BlikacTimer(); });
     SetOnActivate([this] { FormActivate(); });
-    AddPlayersCommands();
-    ApplyOpponent();
+    commands_.Mark().setChecked(preferences_.Get().markLastMove);
+    UpdateCommands();
 
     // The keyboard on the board: the arrows of the buttons and of the window itself are the
     // board's, and a cell played with the keys is a press of the mouse there.
@@ -148,65 +129,6 @@ TOkno1::TOkno1(platform::Application& application, platform::DriveMapping drives
 }
 
 TOkno1::~TOkno1() = default;
-
-void TOkno1::AddPlayersCommands() {
-    const auto command = [this](const char* text, QList<QKeySequence> keys, void (TOkno1::*run)()) {
-        return &AddCommand(QString::fromUtf8(text), keys, [this, run] { (this->*run)(); });
-    };
-    using Keys = QList<QKeySequence>;
-    QAction* copy =
-        command("Kopírovat", Keys{QKeySequence(Qt::CTRL | Qt::Key_C)}, &TOkno1::CopyMoves);
-    QAction* selectAll =
-        &AddCommand(QString::fromUtf8("Vybrat vše"), {QKeySequence(Qt::CTRL | Qt::Key_A)},
-                    [this] { Tahy.SelectAll(); });
-    QAction* takeBack = command(
-        "Vrátit tah", Keys{QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::Key_Backspace)},
-        &TOkno1::TakeBack);
-    QAction* replay = command(
-        "Znovu",
-        Keys{QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
-        &TOkno1::Replay);
-    QAction* toStart =
-        command("Na začátek", Keys{QKeySequence(Qt::CTRL | Qt::Key_Home)}, &TOkno1::TakeBackAll);
-    QAction* toEnd =
-        command("Na konec", Keys{QKeySequence(Qt::CTRL | Qt::Key_End)}, &TOkno1::ReplayAll);
-    QAction* hint =
-        command("Nápověda tahu", Keys{QKeySequence(Qt::CTRL | Qt::Key_H)}, &TOkno1::ShowHint);
-    markCommand_ = command("Označit poslední tah", Keys{QKeySequence(Qt::CTRL | Qt::Key_M)},
-                           &TOkno1::ToggleLastMoveMark);
-    markCommand_->setCheckable(true);
-    markCommand_->setChecked(preferences_.Get().markLastMove);
-    QAction* save = command("Uložit hru…", Keys{QKeySequence(Qt::CTRL | Qt::Key_S)},
-                            static_cast<void (TOkno1::*)()>(&TOkno1::SaveGame));
-    QAction* open = command("Otevřít hru…", Keys{QKeySequence(Qt::CTRL | Qt::Key_O)},
-                            static_cast<void (TOkno1::*)()>(&TOkno1::OpenGame));
-    QAction* help = command("Nápověda", Keys{QKeySequence(Qt::Key_F1)}, &TOkno1::ShowHelp);
-    Tahy.SetMenuCommands({{copy, selectAll},
-                          {takeBack, replay, toStart, toEnd},
-                          {hint, markCommand_},
-                          {save, open},
-                          {AddOpponentMenu()},
-                          {help}});
-}
-
-QAction* TOkno1::AddOpponentMenu() {
-    auto* menu = new QMenu(QString::fromUtf8("Soupeř"), this);
-    opponentChoices_ = new QActionGroup(menu);
-    for (int level = 0; level < static_cast<int>(std::size(kOpponentNames)); ++level) {
-        QAction* choice = menu->addAction(QString::fromUtf8(kOpponentNames[level]));
-        choice->setCheckable(true);
-        opponentChoices_->addAction(choice);
-        connect(choice, &QAction::triggered, this,
-                [this, level] { App().Guard([&] { ChooseOpponent(level); }); });
-    }
-    menu->addSeparator();
-    brainChoice_ = menu->addAction(QString::fromUtf8(kBrainChoice));
-    brainChoice_->setCheckable(true);
-    opponentChoices_->addAction(brainChoice_);
-    connect(brainChoice_, &QAction::triggered, this,
-            [this] { App().Guard([&] { ChooseBrain(); }); });
-    return menu->menuAction();
-}
 
 void TOkno1::AttachSettingsWindow(SettingsWindow& settingsWindow) {
     settingsWindow_ = &settingsWindow;
@@ -223,24 +145,28 @@ void TOkno1::FormActivate() {
         }
         StartNewGame();
         if (!Byl2.isChecked()) {
-            App().GetDialogs().ShowInformation(this, QString::fromUtf8(kNoticeTitle),
-                                               QString::fromUtf8(kNoticeText));
+            App().GetDialogs().ShowInformation(this, Czech(kNoticeTitle), Czech(kNoticeText));
         }
         Byl2.setChecked(true);
+        // Against the computer on the crosses, its opening move, once the player was greeted.
+        control_.AnswerIfOwed(settings_.GameMode, opponents_.Player());
     }
     Byl3.setChecked(false);
     // Another program chosen in an earlier run starts once the player has been greeted, so that
     // its name shows and a failure is told before the first move.
-    if (brainOpponent_ && Byl2.isChecked()) {
-        brainOpponent_->Prepare(settings_.BoardSize);
+    if (Byl2.isChecked()) {
+        opponents_.Begin(settings_.BoardSize);
     }
     if (gameToOpen_ && Byl2.isChecked()) {
         const std::filesystem::path path = *std::exchange(gameToOpen_, std::nullopt);
         App().Guard([&] { OpenGame(path); });
     }
+    UpdateCommands();
 }
 
 void TOkno1::StartNewGame() {
+    steps_.Replacing();
+    control_.SetComputerSide(preferences_.Get().computerStarts ? kCross : kCircle);
     LayOutForBoard();
     Blikac.SetEnabled(false);
     hint_.Stop();
@@ -350,14 +276,14 @@ void TOkno1::ApplyWindowSettings() {
 void TOkno1::PoleMouseDown(int x, int y) {
     hint_.Stop();
     // While the computer thinks about its answer, the press is ignored.
-    control_.PressAt(settings_.GameMode, Computer(), settings_.CellSize, x, y);
+    control_.PressAt(settings_.GameMode, opponents_.Player(), settings_.CellSize, x, y);
 }
 
 void TOkno1::NovaHraClick() {
     FormActivate();
     // A game of the computer alone that is still being played (a skipped activation) goes on.
-    if (settings_.GameMode == GameKind::kComputerAlone && !computer_.ThinkingOfMove()) {
-        control_.PlayComputerAloneGame(Computer());
+    if (settings_.GameMode == GameKind::kComputerAlone && !opponents_.ThinkingOfMove()) {
+        control_.PlayComputerAloneGame(opponents_.Player());
     }
 }
 
@@ -375,208 +301,75 @@ void TOkno1::KonecClick() {
 void TOkno1::closeEvent(QCloseEvent* event) {
     // The program ends: a search under way is given up, and its thread ends with the window;
     // another program's engine is told END and let go.
-    computer_.SetOpponent(nullptr);
-    brainOpponent_.reset();
+    opponents_.End();
     Form::closeEvent(event);
 }
 
 void TOkno1::TakeBack() {
     hint_.Stop();
-    history_.TakeBack(control_, settings_.GameMode);
+    steps_.TakeBack();
+    UpdateCommands();
 }
 
 void TOkno1::Replay() {
     hint_.Stop();
-    history_.Replay(settings_.GameMode);
-    AskForAnswerStillOwed();
+    steps_.Replay();
+    UpdateCommands();
 }
 
 void TOkno1::TakeBackAll() {
     hint_.Stop();
-    history_.TakeBackAll(control_, settings_.GameMode);
+    steps_.TakeBackAll();
+    UpdateCommands();
 }
 
 void TOkno1::ReplayAll() {
     hint_.Stop();
-    history_.ReplayAll(settings_.GameMode);
-    AskForAnswerStillOwed();
+    steps_.ReplayAll();
+    UpdateCommands();
 }
 
-void TOkno1::AskForAnswerStillOwed() {
-    // A searching opponent's answer can be taken back before it came: the person's move then
-    // comes back alone, and the computer is asked again.
-    if (settings_.GameMode == GameKind::kAgainstComputer &&
-        control_.ComputerToMove(settings_.GameMode) && !computer_.ThinkingOfMove()) {
-        control_.HandOverToComputer(settings_.GameMode, Computer());
+void TOkno1::UpdateCommands() {
+    opponentMenu_.Show();
+    commands_.Enable({.copy = !Tahy.Lines().isEmpty(),
+                      .takeBack = steps_.CanTakeBack(),
+                      .toStart = steps_.CanTakeBackAll(),
+                      .replay = steps_.CanReplay(),
+                      .hint = control_.HintAllowed(settings_.GameMode)});
+}
+
+void TOkno1::ChooseComputerStarts(bool starts) {
+    opponents_.ChooseComputerStarts(starts);
+    // A game the person has not played in yet begins anew with the choice; any other game
+    // keeps its sides, and the choice holds from the next game on.
+    if (settings_.GameMode == GameKind::kAgainstComputer && engine_.SideToMove() != kNoSide &&
+        !control_.CanTakeBack(settings_.GameMode)) {
+        StartNewGame();
+        control_.AnswerIfOwed(settings_.GameMode, opponents_.Player());
     }
 }
 
 void TOkno1::ToggleLastMoveMark() {
-    const bool shown = markCommand_->isChecked();
+    const bool shown = commands_.Mark().isChecked();
     extras_.SetMarkLastMove(shown);
     preferences_.Change([shown](Preferences& preferences) { preferences.markLastMove = shown; },
                         this, App().GetDialogs());
 }
 
 void TOkno1::ShowHint() {
-    // Another program may be slow or costly to ask: the built-in opponent gives its hints.
-    if (Opponent* const adviser = BuiltInOpponent()) {
-        if (control_.HintAllowed(settings_.GameMode)) {
-            computer_.AskHint(engine_, *adviser,
-                              [this](BoardCell cell) { hint_.Start(cell, engine_.SideToMove()); });
-        }
-        return;
-    }
-    if (const std::optional<BoardCell> cell =
-            control_.Hint(settings_.GameMode, settings_.Aggressiveness)) {
-        hint_.Start(*cell, engine_.SideToMove());
-    }
+    opponents_.AskHint([this](BoardCell cell) { hint_.Start(cell, engine_.SideToMove()); });
 }
 
-void TOkno1::ChooseOpponent(int level) {
-    level = kComputerLevelRange.Clamp(level);
-    const Preferences& chosen = preferences_.Get();
-    if (level == chosen.opponentLevel && !chosen.useBrain && !brainFailed_) {
-        CheckOpponentChoice();
-        return;
-    }
-    ChangeOpponent([level](Preferences& preferences) {
-        preferences.opponentLevel = level;
-        preferences.useBrain = false;
-    });
-}
-
-void TOkno1::ChangeOpponent(const std::function<void(Preferences&)>& change) {
-    const bool answerOwed = computer_.ThinkingOfMove();
-    brainFailed_ = false;
-    preferences_.Change(change, this, App().GetDialogs());
-    ApplyOpponent();
-    if (answerOwed) {
-        control_.HandOverToComputer(settings_.GameMode, Computer());
-    }
-}
-
-void TOkno1::ChooseBrain() {
-    const std::optional<std::filesystem::path> program = App().GetDialogs().ChooseFileToOpen(
-        this, QString::fromUtf8(kBrainDialogTitle), QString::fromUtf8(kBrainFilter));
-    if (!program) {
-        CheckOpponentChoice();
-        return;
-    }
-    UseBrain(*program);
-}
-
-void TOkno1::UseBrain(const std::filesystem::path& program) {
-    std::error_code error;
-    std::filesystem::path absolute = std::filesystem::absolute(program, error);
-    if (error) {
-        absolute = program;
-    }
-    // A bare name that is no file here is a program on the PATH, as a shell would take it.
-    if (!program.has_parent_path() && !std::filesystem::exists(absolute, error)) {
-        const QString found = QStandardPaths::findExecutable(QFile::decodeName(program.c_str()));
-        if (!found.isEmpty()) {
-            absolute = std::filesystem::path(QFile::encodeName(found).toStdString());
-        }
-    }
-    const std::string path = absolute.lexically_normal().string();
-    ChangeOpponent([&path](Preferences& preferences) {
-        preferences.useBrain = true;
-        preferences.brainPath = path;
-    });
-}
-
-void TOkno1::BrainFailed(const BrainFailure& failure) {
-    const QString name = brainOpponent_->Name();
-    const bool answerOwed = computer_.ThinkingOfMove();
-    brainFailed_ = true;
-    ApplyOpponent();
-    App().GetDialogs().ShowError(
-        this, QString::fromUtf8(kBrainBoxTitle),
-        QString::fromStdString(BrainFailureMessage(name.toStdString(), failure)));
-    if (answerOwed) {
-        control_.HandOverToComputer(settings_.GameMode, Computer());
-    }
-}
-
-void TOkno1::ReplaceSearchingOpponent(Opponent& opponent) {
-    searchingReplacement_ = &opponent;
-    ApplyOpponent();
-}
-
-ComputerPlayer& TOkno1::Computer() {
-    if (computer_.GetOpponent() != nullptr) {
-        return computer_;
-    }
-    designed_ = DesignedComputer(settings_.Aggressiveness);
-    return designed_;
-}
-
-void TOkno1::ApplyOpponent() {
-    computer_.Stop();
-    const Preferences& chosen = preferences_.Get();
-    const std::filesystem::path program(chosen.brainPath);
-    if (!chosen.useBrain || chosen.brainPath.empty() || brainFailed_) {
-        computer_.SetOpponent(BuiltInOpponent());
-        brainOpponent_.reset();
-    } else if (!brainOpponent_ || brainOpponent_->Program() != program) {
-        auto engine = std::make_unique<BrainOpponent>(
-            program, chosen.brainTurnMs,
-            [this](const BrainFailure& failure) {
-                // The report comes from the engine's own events, which must not destroy it.
-                QTimer::singleShot(0, this, [this, from = brainOpponent_.get(), failure] {
-                    if (brainOpponent_.get() == from && from != nullptr) {
-                        App().Guard([&] { BrainFailed(failure); });
-                    }
-                });
-            },
-            [this] { ShowOpponentName(); });
-        computer_.SetOpponent(engine.get());
-        brainOpponent_ = std::move(engine);
-        if (Byl2.isChecked()) {
-            brainOpponent_->Prepare(settings_.BoardSize);
-        }
-    }
-    CheckOpponentChoice();
-    ShowOpponentName();
-}
-
-int TOkno1::BuiltInLevel() const {
-    return brainFailed_ ? 0 : preferences_.Get().opponentLevel;
-}
-
-Opponent* TOkno1::BuiltInOpponent() {
-    const int level = BuiltInLevel();
-    if (level == 0) {
-        return nullptr;
-    }
-    if (searchingReplacement_ != nullptr) {
-        return searchingReplacement_;
-    }
-    searching_.SetLevel(kSearchLevelRange.Clamp(level));
-    return &searching_;
-}
-
-void TOkno1::CheckOpponentChoice() {
-    if (brainOpponent_) {
-        brainChoice_->setChecked(true);
-    } else {
-        opponentChoices_->actions()[BuiltInLevel()]->setChecked(true);
-    }
-}
-
-void TOkno1::ShowOpponentName() {
-    QString title = QString::fromUtf8(kTitle);
-    if (brainOpponent_) {
-        title += QStringLiteral(" – ") + brainOpponent_->Name();
-    }
-    setWindowTitle(title);
+void TOkno1::ShowOpponent() {
+    const BrainOpponent* const brain = opponents_.PlayingBrain();
+    setWindowTitle(brain ? QString::fromStdString(TitleWithProgram(brain->Name().toStdString()))
+                         : Czech(kProgramTitle));
+    UpdateCommands();
 }
 
 void TOkno1::SaveGame() {
-    const std::optional<std::filesystem::path> path =
-        App().GetDialogs().ChooseFileToSave(this, QString::fromUtf8("Uložit hru"),
-                                            QString::fromUtf8(kGameFilter), QStringLiteral("sgf"));
+    const std::optional<std::filesystem::path> path = App().GetDialogs().ChooseFileToSave(
+        this, Czech(kSaveGameTitle), Czech(kGameFilter), QStringLiteral("sgf"));
     if (!path) {
         return;
     }
@@ -587,8 +380,8 @@ void TOkno1::SaveGame() {
 }
 
 void TOkno1::OpenGame() {
-    if (const std::optional<std::filesystem::path> path = App().GetDialogs().ChooseFileToOpen(
-            this, QString::fromUtf8("Otevřít hru"), QString::fromUtf8(kGameFilter))) {
+    if (const std::optional<std::filesystem::path> path =
+            App().GetDialogs().ChooseFileToOpen(this, Czech(kOpenGameTitle), Czech(kGameFilter))) {
         OpenGame(*path);
     }
 }
@@ -598,11 +391,11 @@ void TOkno1::OpenGame(const std::filesystem::path& path) {
     const GameRecord record = LoadGameFile(path);
     settings_.BoardSize = record.boardSize;
     StartNewGame();
-    const ReplayOutcome outcome = ReplayRecord(engine_, record);
-    control_.ContinueOpenedGame(settings_.GameMode, Computer());
+    const ReplayOutcome outcome = steps_.Replaying([&] { return ReplayRecord(engine_, record); });
+    control_.ContinueOpenedGame(settings_.GameMode, opponents_.Player());
     if (outcome.leftOut > 0) {
         App().GetDialogs().ShowInformation(
-            this, QString::fromUtf8("Otevřít hru"),
+            this, Czech(kOpenGameTitle),
             QString::fromStdString(LeftOutMovesMessage(outcome.placed, outcome.leftOut)));
     }
 }
@@ -612,8 +405,12 @@ void TOkno1::CopyMoves() {
 }
 
 void TOkno1::ShowHelp() {
-    App().GetDialogs().ShowInformation(this, QString::fromUtf8(kHelpTitle),
-                                       QString::fromUtf8(kHelpText));
+    const BrainOpponent* const brain = opponents_.PlayingBrain();
+    App().GetDialogs().ShowInformation(
+        this, Czech(kHelpTitle),
+        brain ? QString::fromStdString(
+                    HelpWithProgram(brain->Name().toStdString(), brain->Program().string()))
+              : Czech(kHelpText));
 }
 
 void TOkno1::BlikacTimer() {
@@ -621,22 +418,22 @@ void TOkno1::BlikacTimer() {
 }
 
 void TOkno1::GameStarted() {
-    computer_.PositionChanged();
-    if (brainOpponent_) {
-        brainOpponent_->NewGame(engine_.BoardSize());
-    }
+    opponents_.GameStarted(engine_.BoardSize());
     Tahy.Clear();
     listedResult_ = GameResult::kOpen;
-    history_.Forget();
+    steps_.GameStarted();
+    scores_.GameStarted();
     extras_.GameStarted();
+    UpdateCommands();
 }
 
 void TOkno1::MovePlayed(Side side, BoardCell cell) {
-    computer_.PositionChanged();
+    opponents_.PositionChanged();
     drawing_->Oznac(cell.column, cell.row, side);
     const std::string_view line = MoveLine(side, cell).Text();
     Tahy.Append(QLatin1String(line.data(), static_cast<qsizetype>(line.size())));
     extras_.MovePlayed(side, cell);
+    UpdateCommands();
 }
 
 void TOkno1::GameDecided(GameResult result) {
@@ -646,11 +443,15 @@ void TOkno1::GameDecided(GameResult result) {
     if (IsWin(result)) {
         Blikac.SetEnabled(true);
     }
+    if (!steps_.IsReplaying()) {
+        scores_.GameDecided(result, settings_.GameMode, control_.PersonSide(), opponents_);
+    }
     extras_.GameDecided(result);
+    UpdateCommands();
 }
 
 void TOkno1::MoveTakenBack(Side side, BoardCell cell) {
-    computer_.PositionChanged();
+    opponents_.PositionChanged();
     if (IsWin(listedResult_)) {
         Blikac.SetEnabled(false);
         // A tick may have left the five cleared; the stones stay on the board.
@@ -661,6 +462,7 @@ void TOkno1::MoveTakenBack(Side side, BoardCell cell) {
     Tahy.RemoveLastLines(listedResult_ == GameResult::kOpen ? 1 : 2);
     listedResult_ = GameResult::kOpen;
     extras_.MoveTakenBack(side, cell);
+    UpdateCommands();
 }
 
 }  // namespace zeltrin

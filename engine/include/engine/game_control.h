@@ -9,7 +9,7 @@ namespace zeltrin {
 
 // The kind of game: who plays which side.
 enum class GameKind : std::uint8_t {
-    kAgainstComputer,  // the person has the crosses, the computer answers every press
+    kAgainstComputer,  // a person against the computer, which answers every press
     kTwoPlayers,       // each press plays the side to move
     kComputerAlone,    // presses do nothing; a new game is played through at once
 };
@@ -48,9 +48,19 @@ class DesignedComputer final : public ComputerPlayer {
 // thinks elsewhere answers later, and until then the computer is to move and presses are
 // ignored. Each operation comes in two forms: with the designed computer at an aggressiveness,
 // and with any computer player.
+//
+// Against the computer, the person has the crosses and moves first unless the computer is given
+// the crosses (ComputerSide): it then opens each game (AnswerIfOwed) and the person answers with
+// the circles. Every rule below follows the sides, whichever the computer has.
 class GameControl {
   public:
     explicit GameControl(GameEngine& engine) : engine_(engine) {}
+
+    // The computer's side against a person, kCircle or kCross; the circles unless set. Set it
+    // for a game before the game's first move.
+    void SetComputerSide(Side side) { computerSide_ = side == kCross ? kCross : kCircle; }
+    Side ComputerSide() const { return computerSide_; }
+    Side PersonSide() const { return GameEngine::Protihrac(computerSide_); }
 
     // A press on the cell (column, row): the person's stone, then the computer's answer if it is
     // to move (against the computer, unless the press decided the game). An occupied cell, a
@@ -67,8 +77,8 @@ class GameControl {
     // The person's stone alone, as a press plays it, never the computer's answer.
     bool PlayPersonsMove(GameKind kind, int column, int row);
 
-    // Whether the computer has the next move of the game: against the computer when the circle
-    // is to move, in the game of the computer alone always, as long as the game is open.
+    // Whether the computer has the next move of the game: against the computer when its side is
+    // to move, in the game of the computer alone always, as long as the game is open.
     bool ComputerToMove(GameKind kind) const;
 
     // The computer's move that came later. Played only while the computer is to move and the
@@ -81,12 +91,15 @@ class GameControl {
     void PlayComputerAloneGame(int aggressiveness);
     void PlayComputerAloneGame(ComputerPlayer& computer);
 
-    // A game just opened from a file, as far as it was played. Against the computer the person
-    // has the crosses, so a game left with the circle to move goes on with the computer's
-    // answer; with two players, or the computer alone, the game is only shown. Returns whether
-    // the computer was asked.
+    // Against the computer, when it is to move on a board set up without it (a new game it
+    // opens, a game opened from a file or brought back), it is asked for its move; with two
+    // players, or the computer alone, the game is only shown. Returns whether it was asked.
+    bool AnswerIfOwed(GameKind kind, ComputerPlayer& computer);
+    // A game just opened from a file, as far as it was played: AnswerIfOwed.
     bool ContinueOpenedGame(GameKind kind, int aggressiveness);
-    bool ContinueOpenedGame(GameKind kind, ComputerPlayer& computer);
+    bool ContinueOpenedGame(GameKind kind, ComputerPlayer& computer) {
+        return AnswerIfOwed(kind, computer);
+    }
 
     // Another computer takes over while the computer is to move (the one before gave up its
     // move): against the computer it answers, in the game of the computer alone it plays on.
@@ -95,8 +108,12 @@ class GameControl {
     // Takes moves back and returns how many: against the computer a whole turn (its answer and
     // the person's move before it, or the person's move alone when it ended the game or the
     // answer has not come yet), so that the person is to move again; otherwise the last move. A
-    // decided game is open again. Nothing happens on an empty board or before any game.
+    // decided game is open again. Nothing happens when CanTakeBack says no.
     int TakeBack(GameKind kind);
+    // Whether TakeBack would take a move back: a move stands on the board, and against the
+    // computer one the person made (the computer's opening move alone is no turn of the
+    // person's: taking it back would only have the computer open again).
+    bool CanTakeBack(GameKind kind) const;
 
     // Whether a hint may be given: a game is open, a person is to move.
     bool HintAllowed(GameKind kind) const;
@@ -109,6 +126,7 @@ class GameControl {
     void AskComputer(ComputerPlayer& computer);
 
     GameEngine& engine_;
+    Side computerSide_ = kCircle;
 };
 
 }  // namespace zeltrin

@@ -19,6 +19,10 @@ namespace zeltrin {
 // (a press, a key, the computer's move) makes them stale, and they are dropped when next asked
 // for; a new game or an opened game must drop them with Forget, as it can begin from the same
 // empty board.
+//
+// The whole line of a game, its moves taken back included, can be taken (Line) before a new game
+// replaces it, and set up again on a new game of its size (Restore): every move played as it
+// was, through the engine, so the board, the result and the winning five are the game's own.
 class MoveHistory {
   public:
     // The engine must outlive the history.
@@ -27,12 +31,30 @@ class MoveHistory {
     // Takes a turn back through the control's rules and keeps its moves. Returns how many moves
     // went.
     int TakeBack(GameControl& control, GameKind kind);
-    // Plays the next kept turn again; returns how many moves it played (none when nothing is
-    // kept, or the kept moves no longer continue the game on the board).
-    int Replay(GameKind kind);
-    // Everything back to the empty board, and everything kept played again.
+    // Plays the next kept turn again, by the control's sides; returns how many moves it played
+    // (none when nothing is kept, or the kept moves no longer continue the game on the board).
+    int Replay(const GameControl& control, GameKind kind);
+    // Everything back to where the person made the first move, and everything kept played again.
     int TakeBackAll(GameControl& control, GameKind kind);
-    int ReplayAll(GameKind kind);
+    int ReplayAll(const GameControl& control, GameKind kind);
+    // The same with the person on the crosses.
+    int Replay(GameKind kind) { return Replay(GameControl(engine_), kind); }
+    int ReplayAll(GameKind kind) { return ReplayAll(GameControl(engine_), kind); }
+
+    // A game as a line of moves: its board size, every move it had, and how many of them stood
+    // on the board (the rest were taken back).
+    struct Line {
+        int boardSize = 0;
+        std::vector<BoardCell> moves;
+        std::size_t onBoard = 0;
+        friend bool operator==(const Line&, const Line&) = default;
+    };
+    // The game on the board with what was taken back of it.
+    Line Whole() const;
+    // Plays the line's moves that stood on the board onto the engine's board, which must be a
+    // new game of its size, and keeps the rest to be played again. Returns whether every move
+    // could be played (a line of another game leaves what could be).
+    bool Restore(const Line& line);
 
     // Whether Replay would play a move.
     bool CanReplay() const { return Continues() && onBoard_ < line_.size(); }

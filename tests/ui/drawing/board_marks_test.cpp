@@ -66,7 +66,7 @@ TEST(CursorOverlay, ACellTooSmallForAFrameInsideIsFramedOverItsGridLines) {
     EXPECT_EQ(CursorOverlay(settings, {5, 5}).area, (platform::PixelRect{4, 4, 6, 6}));
 }
 
-TEST(LastMoveOverlay, ASmallSquareInTheMiddleOfTheCellOnEverySize) {
+TEST(LastMoveOverlay, ASquarePlainToSeeInTheMiddleOfTheCellOnEverySize) {
     Settings settings;
     for (int size = kCellSizeRange.min; size <= kCellSizeRange.max; ++size) {
         SCOPED_TRACE(size);
@@ -74,8 +74,12 @@ TEST(LastMoveOverlay, ASmallSquareInTheMiddleOfTheCellOnEverySize) {
         const BoardOverlay mark = LastMoveOverlay(settings, {2, 3}, kCross);
         const int width = mark.area.right - mark.area.left;
         EXPECT_EQ(width, mark.area.bottom - mark.area.top) << "square";
-        EXPECT_GE(width, 1);
-        EXPECT_LE(width, std::max(size / 3, 2)) << "small";
+        const int inside = std::max(size - 1, 1);
+        EXPECT_GE(width, std::min(inside, std::max(inside * 2 / 5, 3))) << "plain to see";
+        EXPECT_LE(width, std::max(inside, 2)) << "within the cell";
+        if (size >= 10) {
+            EXPECT_LE(width, inside / 2) << "the stone shows round it";
+        }
         // As many pixels from the grid line on its left as from the one on its right.
         const int cellLeft = size;
         const int cellTop = 2 * size;
@@ -89,8 +93,8 @@ TEST(LastMoveOverlay, ASmallSquareInTheMiddleOfTheCellOnEverySize) {
     }
     settings.CellSize = 18;
     EXPECT_EQ(LastMoveOverlay(settings, {10, 10}, kCircle).area,
-              (platform::PixelRect{170, 170, 173, 173}))
-        << "three pixels round J10's middle pixel, 9 * 18 + 9 = 171";
+              (platform::PixelRect{168, 168, 175, 175}))
+        << "seven pixels round J10's middle pixel, 9 * 18 + 9 = 171";
 }
 
 TEST(ContrastingColor, NeverOneOfTheColoursItMustStandOutAgainst) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QMenu>
 #include <QRegularExpression>
 #include <atomic>
@@ -21,7 +23,9 @@
 #include "test_support/temp_folder.h"
 #include "ui/opponents/opponent_player.h"
 #include "ui/opponents/searching_opponent.h"
+#include "ui/words/main_window_words.h"
 #include "ui/words/move_lines.h"
+#include "ui/words/opponent_words.h"
 
 namespace zeltrin {
 namespace {
@@ -87,6 +91,23 @@ class OpponentTest : public test_support::ProgramTest {
         }
         FAIL() << name.toStdString();
     }
+    // An item of the menu "Soupeř" or of its "Čas na tah".
+    QAction* Item(const QString& name) const {
+        for (QAction* item : OpponentMenu()->actions()) {
+            if (item->text() == name) {
+                return item;
+            }
+            if (item->menu() != nullptr) {
+                for (QAction* inner : item->menu()->actions()) {
+                    if (inner->text() == name) {
+                        return inner;
+                    }
+                }
+            }
+        }
+        ADD_FAILURE() << name.toStdString();
+        return nullptr;
+    }
     QString Checked() const {
         for (const QAction* choice : OpponentMenu()->actions()) {
             if (choice->isChecked()) {
@@ -119,12 +140,16 @@ TEST_F(OpponentTest, TheChoiceIsKeptInThePreferencesFileWrittenOnlyWhenItChanges
     ASSERT_NE(OpponentMenu(), nullptr);
     QStringList names;
     for (const QAction* choice : OpponentMenu()->actions()) {
-        EXPECT_TRUE(choice->isCheckable() || choice->isSeparator());
         names << choice->text();
+        const bool opponent = names.size() <= 6 && !choice->isSeparator();
+        EXPECT_EQ(choice->isCheckable(),
+                  opponent || choice->text() == QStringLiteral("Začíná počítač"))
+            << choice->text().toStdString();
     }
-    EXPECT_EQ(names,
-              (QStringList{"Základní", "Pokročilý", "Zkušený", "Mistr", "", "Jiný program…"}))
-        << "the built-in opponents, a separator, another program";
+    EXPECT_EQ(names, (QStringList{"Základní", "Pokročilý", "Zkušený", "Mistr", "", "Jiný program…",
+                                  "Čas na tah", "", "Začíná počítač", "", "Statistika…",
+                                  "Vymazat statistiku"}))
+        << "the built-in opponents, another program and its time, who starts, the record";
     EXPECT_EQ(Checked(), QStringLiteral("Základní"));
 
     Choose(QStringLiteral("Mistr"));
@@ -342,6 +367,221 @@ TEST_F(OpponentTest, TheComputerAloneWithASearchingLevelPlaysMoveByMoveToTheEnd)
     EXPECT_EQ(Moves(), stopped);
 }
 
+// --- who starts ------------------------------------------------------------------------------
+
+// "Začíná počítač": the computer opens with its cross at every level, where that level puts it,
+// and the person answers with the circles; take back, the hint and the next games go by the
+// sides. Off again, the person has the crosses.
+TEST_F(OpponentTest, TheComputerStartingPlaysItsFirstCrossWhereTheLevelPutsIt) {
+    Start();
+    const BoardCell designed = okno1->Engine().Hint(okno1->GetSettings().Aggressiveness);
+    ASSERT_FALSE(Item(QStringLiteral("Začíná počítač"))->isChecked());
+    Item(QStringLiteral("Začíná počítač"))->trigger();
+    EXPECT_TRUE(ParsePreferences(test_support::ReadBytes(PreferencesFile())).computerStarts);
+    ASSERT_EQ(Moves().size(), 1) << "the empty board begins anew with the computer's cross";
+    EXPECT_EQ(Moves().front().toStdString(), Line(kCross, designed));
+
+    for (int level = 1; level <= kComputerLevelRange.max; ++level) {
+        SCOPED_TRACE(level);
+        Choose(QString::fromUtf8(kLevelNames[static_cast<std::size_t>(level)].data()));
+        okno1->NovaHraClick();
+        const BoardCell expected = SearchedMove(level);
+        ASSERT_TRUE(WaitFor([&] { return Moves().size() == 1; }));
+        EXPECT_EQ(Moves().front().toStdString(), Line(kCross, expected));
+    }
+
+    // The person's circle gets the level's answer; a take back goes back to the opening cross.
+    ClickCell(1, 1);
+    EXPECT_EQ(Moves().at(1), QStringLiteral("0 A1"));
+    ASSERT_TRUE(WaitFor([&] { return Moves().size() == 3; }));
+    EXPECT_TRUE(Moves().at(2).startsWith(QStringLiteral("X ")));
+    Key(Qt::Key_Z);
+    EXPECT_EQ(Moves().size(), 1);
+    Key(Qt::Key_Z);
+    EXPECT_EQ(Moves().size(), 1) << "the opening move stays";
+    Key(Qt::Key_H);
+    ASSERT_TRUE(WaitFor([&] { return okno1->Hint().Running(); }));
+
+    // Off, a game the person played in keeps its sides; the next is the person's to open.
+    Choose(QStringLiteral("Základní"));
+    ClickCell(1, 1);
+    ASSERT_EQ(Moves().size(), 3);
+    Item(QStringLiteral("Začíná počítač"))->trigger();
+    EXPECT_EQ(Moves().size(), 3);
+    okno1->NovaHraClick();
+    EXPECT_TRUE(Moves().isEmpty());
+    ClickCell(10, 10);
+    EXPECT_EQ(Moves().size(), 2);
+    // A game the person has nothing of on the board begins anew at once.
+    Key(Qt::Key_Z);
+    ASSERT_TRUE(Moves().isEmpty());
+    Item(QStringLiteral("Začíná počítač"))->trigger();
+    EXPECT_EQ(Moves().size(), 1);
+}
+
+TEST_F(OpponentTest, WhoStartsIsOfferedForTheGameAgainstTheComputerAndKeptForTheNextRun) {
+    Start();
+    OpenSettings();
+    Click(okno2->Dvai);
+    Click(okno2->OK);
+    EXPECT_FALSE(Item(QStringLiteral("Začíná počítač"))->isEnabled());
+    OpenSettings();
+    Click(okno2->Sami);
+    Click(okno2->OK);
+    ASSERT_TRUE(Item(QStringLiteral("Začíná počítač"))->isEnabled());
+    Item(QStringLiteral("Začíná počítač"))->trigger();
+    ASSERT_EQ(Moves().size(), 1);
+    const QStringList opened = Moves();
+
+    Restart();
+    EXPECT_TRUE(Item(QStringLiteral("Začíná počítač"))->isChecked());
+    EXPECT_EQ(Moves(), opened) << "the same opening from the same start";
+}
+
+// --- the record --------------------------------------------------------------------------------
+
+class RecordTest : public OpponentTest {
+  protected:
+    // A game against the held opponent: the person's cells and the computer's answers in turn,
+    // the computer's opening first when it starts.
+    void Play(HeldOpponent& held, const std::vector<std::string_view>& person,
+              const std::vector<std::string_view>& computer) {
+        std::size_t answer = 0;
+        if (okno1->Engine().SideToMove() == kCross &&
+            Item(QStringLiteral("Začíná počítač"))->isChecked()) {
+            held.AnswerLate(CellNamed(computer.at(answer++)));
+        }
+        for (const std::string_view cell : person) {
+            const BoardCell c = CellNamed(cell);
+            ClickCell(c.column, c.row);
+            if (!okno1->Engine().GameOver() && answer < computer.size()) {
+                held.AnswerLate(CellNamed(computer.at(answer++)));
+            }
+        }
+    }
+    Score Kept(int level) const {
+        return ParsePreferences(test_support::ReadBytes(PreferencesFile()))
+            .levelScores[static_cast<std::size_t>(level)];
+    }
+    static BoardCell CellNamed(std::string_view name) {
+        return {name[0] - 'A' + 1, std::stoi(std::string(name.substr(1)))};
+    }
+    QString RecordBox() {
+        dialogs.boxes.clear();
+        Item(QStringLiteral("Statistika…"))->trigger();
+        return dialogs.boxes.empty() ? QString() : dialogs.boxes.back().text;
+    }
+};
+
+TEST_F(RecordTest, EachDecidedGameCountsOnceForTheOpponentThatPlayedIt) {
+    HeldOpponent held;
+    Start();
+    okno1->ReplaceSearchingOpponent(held);
+    Choose(QStringLiteral("Zkušený"));
+    Play(held, {"A1", "B1", "C1", "D1", "E1"}, {"A2", "B2", "C2", "D2"});
+    ASSERT_EQ(Moves().back(), QStringLiteral("X vyhrál!"));
+    EXPECT_EQ(Kept(2), (Score{1, 0, 0}));
+
+    // Taken back and won again, played again to its end, left for a new game: still one.
+    Key(Qt::Key_Z);
+    ClickCell(5, 1);
+    Key(Qt::Key_Home);
+    Key(Qt::Key_End);
+    okno1->NovaHraClick();
+    EXPECT_EQ(Kept(2), (Score{1, 0, 0}));
+    // A game brought back after a new game does not count again either.
+    Key(Qt::Key_Z);
+    ASSERT_EQ(Moves().back(), QStringLiteral("X vyhrál!"));
+    EXPECT_EQ(Kept(2), (Score{1, 0, 0}));
+
+    okno1->NovaHraClick();
+    Play(held, {"J10", "J12", "J14", "J16", "J18"}, {"A2", "B2", "C2", "D2", "E2"});
+    ASSERT_EQ(Moves().back(), QStringLiteral("0 vyhrál!"));
+    okno1->GetSettings().BoardSize = 5;
+    okno1->NovaHraClick();
+    Play(held, {"B3", "C5", "D2", "E4", "E5", "C3", "A1"}, {"A2", "B4", "C1", "D5", "E3", "B2"});
+    ASSERT_EQ(Moves().back(), QStringLiteral("remíza"));
+    EXPECT_EQ(Kept(2), (Score{1, 1, 1}));
+
+    // The computer on the crosses: the person's five of circles is the person's win.
+    okno1->GetSettings().BoardSize = 19;
+    Item(QStringLiteral("Začíná počítač"))->trigger();
+    okno1->NovaHraClick();
+    Play(held, {"A1", "B1", "C1", "D1", "E1"}, {"J10", "J12", "J14", "J16", "J18"});
+    ASSERT_EQ(Moves().back(), QStringLiteral("0 vyhrál!"));
+    EXPECT_EQ(Kept(2), (Score{2, 1, 1}));
+    EXPECT_EQ(Kept(0), Score{}) << "another level's record";
+
+    Restart();
+    const QString box = RecordBox();
+    EXPECT_EQ(dialogs.boxes.back().title, QStringLiteral("Statistika"));
+    EXPECT_TRUE(box.contains(QStringLiteral("Zkušený: výhry 2, prohry 1, remízy 1")))
+        << box.toStdString();
+    EXPECT_TRUE(box.contains(QStringLiteral("Základní: výhry 0, prohry 0, remízy 0")));
+    Item(QStringLiteral("Vymazat statistiku"))->trigger();
+    EXPECT_EQ(dialogs.boxes.back().text, QStringLiteral("Statistika je vymazána."));
+    EXPECT_EQ(Kept(2), Score{});
+    EXPECT_TRUE(RecordBox().contains(QStringLiteral("Zkušený: výhry 0, prohry 0, remízy 0")));
+}
+
+// The record is kept without the player's asking: a file that cannot be written interrupts no
+// game, and the record's box says it holds for the run alone.
+TEST_F(RecordTest, ARecordThatCannotBeWrittenIsToldOnlyInItsBox) {
+    test_support::WriteBytes(driveRoot, "a file where the configuration folder should be");
+    HeldOpponent held;
+    Start();
+    okno1->ReplaceSearchingOpponent(held);
+    dialogs.boxes.clear();
+    Choose(QStringLiteral("Zkušený"));
+    dialogs.boxes.clear();
+    okno1->NovaHraClick();
+    Play(held, {"A1", "B1", "C1", "D1", "E1"}, {"A2", "B2", "C2", "D2"});
+    ASSERT_EQ(Moves().back(), QStringLiteral("X vyhrál!"));
+    EXPECT_TRUE(dialogs.boxes.empty()) << "no box in the game";
+    const QString box = RecordBox();
+    EXPECT_TRUE(box.contains(QStringLiteral("Zkušený: výhry 1, prohry 0, remízy 0")))
+        << box.toStdString();
+    EXPECT_TRUE(box.contains(QStringLiteral("nepodařilo uložit"))) << box.toStdString();
+}
+
+TEST_F(RecordTest, GamesWithoutTheComputerAndOpenedGamesDoNotCount) {
+    const std::filesystem::path won = folder.Path() / "vyhra.sgf";
+    test_support::WriteBytes(won,
+                             "(;FF[4]GM[4]SZ[19];B[aa];W[ab];B[ba];W[bb];B[ca];W[cb];B[da];"
+                             "W[db];B[ea])");
+    Start();
+    WinWithCrossesInRowOne();
+    okno1->GetSettings().GameMode = GameKind::kAgainstComputer;
+    dialogs.fileAnswers.push_back(won);
+    Key(Qt::Key_O);
+    ASSERT_EQ(Moves().back(), QStringLiteral("X vyhrál!"));
+    Key(Qt::Key_Z);
+    Key(Qt::Key_Y);
+    EXPECT_FALSE(std::filesystem::exists(PreferencesFile())) << "nothing counted, nothing written";
+}
+
+TEST_F(RecordTest, AnotherProgramsGamesCountUnderItsName) {
+    Start();
+    dialogs.fileAnswers.push_back(ZELTRIN_TEST_BRAIN_LOG);
+    Choose(QStringLiteral("Jiný program…"));
+    okno1->GetSettings().BoardSize = 9;
+    okno1->NovaHraClick();
+    // The test engine plays the first free cells: A1, B1, ... along the top row.
+    for (int row = 9; row >= 5; --row) {
+        ClickCell(9, row);
+        ASSERT_TRUE(
+            WaitFor([&] { return okno1->Engine().GameOver() || !okno1->ComputerThinking(); }));
+    }
+    ASSERT_EQ(Moves().back(), QStringLiteral("X vyhrál!"));
+    const Preferences kept = ParsePreferences(test_support::ReadBytes(PreferencesFile()));
+    ASSERT_EQ(kept.programScores.size(), 1u);
+    EXPECT_EQ(kept.programScores[0].first, "Log test 1.0");
+    EXPECT_EQ(kept.programScores[0].second, (Score{1, 0, 0}));
+    EXPECT_TRUE(RecordBox().contains(QStringLiteral("Program „Log test 1.0“: výhry 1")));
+    okno2.reset();
+    okno1.reset();
+}
+
 // --- the searching opponent on its own --------------------------------------------------------
 
 TEST(SearchingOpponent, AnswersTheLastQuestionOnTheInterfaceThread) {
@@ -422,7 +662,8 @@ class BrainChoiceTest : public OpponentTest {
     }
 };
 
-const QString kPbrainTitle = QStringLiteral("Zeltrin – Zeltrin " ZELTRIN_PROJECT_VERSION);
+// pbrain-zeltrin names itself "Zeltrin 1.0.0": the title gives its short name.
+const QString kPbrainTitle = QStringLiteral("Zeltrin – Zeltrin");
 
 TEST_F(BrainChoiceTest, AnEngineChosenInTheFileDialogPlaysIsNamedAndRemembered) {
     Start();
@@ -522,7 +763,7 @@ TEST_F(BrainChoiceTest, AnEngineChosenInAnEarlierRunThatRefusesTheBoardIsToldAtT
     test_support::WriteBytes(PreferencesFile(), FormatPreferences(chosen));
     Start();
     ASSERT_TRUE(WaitFor([&] { return dialogs.boxes.size() == 2; }));
-    EXPECT_EQ(dialogs.boxes.front().title, QString::fromUtf8(TOkno1::kNoticeTitle.data()))
+    EXPECT_EQ(dialogs.boxes.front().title, QString::fromUtf8(kNoticeTitle.data()))
         << "the greeting first";
     EXPECT_EQ(
         dialogs.boxes.back().text,
@@ -546,6 +787,77 @@ TEST_F(BrainChoiceTest, TheHintComesFromTheBuiltInOpponentNeverFromTheEngine) {
     QTest::qWait(50);
     EXPECT_EQ(test_support::ReadBytes(log), told) << "nothing more asked of the engine";
     qunsetenv("ZELTRIN_TEST_BRAIN_LOG");
+}
+
+// "Čas na tah" applies to another program alone; the program is told the time chosen, and the
+// choice is kept.
+TEST_F(BrainChoiceTest, TheTurnTimeIsOfferedForAnotherProgramAndToldToIt) {
+    const std::filesystem::path log = folder.Path() / "commands";
+    qputenv("ZELTRIN_TEST_BRAIN_LOG", QByteArray::fromStdString(log.string()));
+    Start();
+    EXPECT_FALSE(Item(QStringLiteral("Čas na tah"))->isEnabled()) << "the built-in levels";
+    QStringList offered;
+    for (const QAction* time : Item(QStringLiteral("Čas na tah"))->menu()->actions()) {
+        offered << time->text() + (time->isChecked() ? QStringLiteral("*") : QString());
+    }
+    EXPECT_EQ(offered, (QStringList{"1 s", "2 s*", "5 s", "10 s", "30 s"}));
+
+    ChooseBrain(ZELTRIN_TEST_BRAIN_LOG);
+    EXPECT_TRUE(Item(QStringLiteral("Čas na tah"))->isEnabled());
+    ClickCell(10, 10);
+    ASSERT_TRUE(WaitFor([&] { return Moves().size() == 2; }));
+    EXPECT_NE(test_support::ReadBytes(log).find("INFO timeout_turn 2000"), std::string::npos);
+    Item(QStringLiteral("5 s"))->trigger();
+    EXPECT_EQ(Saved().brainTurnMs, 5000);
+    ClickCell(11, 10);
+    ASSERT_TRUE(WaitFor([&] { return Moves().size() == 4; }));
+    EXPECT_NE(test_support::ReadBytes(log).find("INFO timeout_turn 5000"), std::string::npos)
+        << "the program started anew with its new time";
+
+    Restart();
+    EXPECT_TRUE(Item(QStringLiteral("5 s"))->isChecked());
+    qunsetenv("ZELTRIN_TEST_BRAIN_LOG");
+}
+
+TEST_F(BrainChoiceTest, TheTitleGivesTheProgramsShortNameAndTheHelpItsWholeName) {
+    Start();
+    ChooseBrain(ZELTRIN_TEST_BRAIN_LOG);
+    EXPECT_TRUE(TitleIs(QStringLiteral("Zeltrin – Log"))) << okno1->windowTitle().toStdString();
+    dialogs.boxes.clear();
+    Key(Qt::Key_F1, Qt::NoModifier);
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_TRUE(dialogs.boxes[0].text.endsWith(
+        QStringLiteral("Hraje program „Log test 1.0“, soubor " ZELTRIN_TEST_BRAIN_LOG ".")))
+        << dialogs.boxes[0].text.toStdString();
+}
+
+TEST_F(BrainChoiceTest, AnotherProgramPlaysTheCrossesWhenTheComputerStarts) {
+    Start();
+    Item(QStringLiteral("Začíná počítač"))->trigger();
+    ChooseBrain(PBRAIN_ZELTRIN_PATH);
+    okno1->NovaHraClick();
+    ASSERT_TRUE(WaitFor([&] { return Moves().size() == 1; }));
+    EXPECT_TRUE(Moves().front().startsWith(QStringLiteral("X ")));
+    ClickCell(1, 1);
+    ASSERT_TRUE(WaitFor([&] { return Moves().size() == 3; }));
+    EXPECT_EQ(Moves().at(1), QStringLiteral("0 A1"));
+    EXPECT_EQ(dialogs.boxes.size(), 1u) << "no failure";
+}
+
+// A failure while a box is open waits for it to close: two boxes never stand one over the
+// other (as with `Vazuzive --brain nope nope.sgf`, whose file is told first).
+TEST_F(BrainChoiceTest, AFailureWaitsUntilTheOpenBoxIsClosed) {
+    Start();
+    QDialog box(okno1.get());
+    box.setModal(true);
+    box.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &box);
+    okno1->UseBrain(folder.Path() / "nope");
+    QTest::qWait(400);
+    EXPECT_EQ(dialogs.boxes.size(), 1u) << "the greeting alone while the box is open";
+    box.close();
+    ASSERT_TRUE(WaitFor([&] { return dialogs.boxes.size() == 2; }, 5000));
+    EXPECT_EQ(dialogs.boxes.back().title, QStringLiteral("Soupeř"));
 }
 
 TEST_F(BrainChoiceTest, TheComputerAloneIsTheEngineOnBothSides) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "test_support/program_fixture.h"
+#include "ui/words/main_window_words.h"
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -24,8 +25,7 @@ using test_support::kGridPixel;
 class MainWindowTest : public test_support::ProgramTest {};
 
 QString Notice() {
-    return QString::fromUtf8(TOkno1::kNoticeText.data(),
-                             static_cast<qsizetype>(TOkno1::kNoticeText.size()));
+    return QString::fromUtf8(kNoticeText.data(), static_cast<qsizetype>(kNoticeText.size()));
 }
 
 TEST_F(MainWindowTest, FirstActivationLaysOutStartsAGameAndGreetsOnce) {

@@ -1,5 +1,6 @@
 // The player's extras in the main window: taking back, the hint, saved games, copying the moves
-// and the help box, each from its key and from the move list's menu.
+// and the help box, each from its key and from the move list's menu; the commands greyed out
+// while they can do nothing; a replaced game brought back.
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,139 @@ class PlayerExtrasTest : public test_support::ProgramTest {
         }
         return nullptr;
     }
+    // The commands of the move list's menu that are not greyed out, of those that can be.
+    QStringList Enabled() const {
+        QStringList enabled;
+        for (const char* text : {"Kopírovat", "Vybrat vše", "Vrátit tah", "Znovu", "Na začátek",
+                                 "Na konec", "Nápověda tahu"}) {
+            if (MenuCommand(QString::fromUtf8(text))->isEnabled()) {
+                enabled << QString::fromUtf8(text);
+            }
+        }
+        return enabled;
+    }
+    // What the window shows of a game: its moves, its board, whether a five blinks.
+    struct Seen {
+        QStringList moves;
+        platform::Bitmap board;
+        bool blinking;
+        friend bool operator==(const Seen&, const Seen&) = default;
+    };
+    Seen Now() const { return {Moves(), Board(), okno1->Blikac.Enabled()}; }
 };
+
+const QStringList kEveryCommand{"Kopírovat",  "Vybrat vše", "Vrátit tah",   "Znovu",
+                                "Na začátek", "Na konec",   "Nápověda tahu"};
+
+// Greyed out in the menu, a command's keys do nothing either; each comes back as soon as it
+// can do something again.
+TEST_F(PlayerExtrasTest, CommandsThatCanDoNothingAreGreyedOutAtEveryStep) {
+    Start();
+    EXPECT_EQ(Enabled(), (QStringList{"Nápověda tahu"})) << "an empty board";
+    ClickCell(10, 10);
+    EXPECT_EQ(Enabled(), (QStringList{"Kopírovat", "Vybrat vše", "Vrátit tah", "Na začátek",
+                                      "Nápověda tahu"}));
+    Key(Qt::Key_Z);
+    EXPECT_EQ(Enabled(), (QStringList{"Znovu", "Na konec", "Nápověda tahu"}))
+        << "the empty board again, the turn to play again";
+    Key(Qt::Key_Y);
+    EXPECT_EQ(Enabled(), (QStringList{"Kopírovat", "Vybrat vše", "Vrátit tah", "Na začátek",
+                                      "Nápověda tahu"}));
+    Key(Qt::Key_Home);
+    ClickCell(3, 3);
+    EXPECT_FALSE(MenuCommand(QStringLiteral("Znovu"))->isEnabled()) << "a new move";
+
+    WinWithCrossesInRowOne();
+    EXPECT_EQ(Enabled(), (QStringList{"Kopírovat", "Vybrat vše", "Vrátit tah", "Na začátek"}))
+        << "no hint in a decided game";
+    okno1->GetSettings().GameMode = GameKind::kComputerAlone;
+    Click(okno1->NovaHra);
+    EXPECT_FALSE(MenuCommand(QStringLiteral("Nápověda tahu"))->isEnabled())
+        << "no hint when the computer plays alone";
+
+    // Greyed out, a command's key does nothing: Backspace on the empty board of a first game.
+    Restart();
+    dialogs.boxes.clear();
+    Key(Qt::Key_Backspace, Qt::NoModifier);
+    Key(Qt::Key_End);
+    EXPECT_TRUE(Moves().isEmpty());
+    EXPECT_TRUE(dialogs.boxes.empty());
+    for (const QString& command : kEveryCommand) {
+        EXPECT_EQ(MenuCommand(command)->isEnabled(), command == QStringLiteral("Nápověda tahu"))
+            << command.toStdString();
+    }
+}
+
+// A click into the main window while the settings window is open starts a new game, as it
+// always did, and plays there; "Vrátit tah" takes that turn back and then brings the game before
+// back as it stood: its moves, its result, its five blinking.
+TEST_F(PlayerExtrasTest, AGameReplacedByAClickComesBackWithTakeBack) {
+    Start();
+    ClickCell(10, 10);
+    ClickCell(3, 3);
+    const Seen open = Now();
+    OpenSettings();
+    ClickCell(5, 5);
+    ASSERT_EQ(Moves().size(), 2) << "a new game, and the click played in it";
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno1.get()));
+    ASSERT_NE(Now(), open);
+    Key(Qt::Key_Z);
+    EXPECT_TRUE(Moves().isEmpty());
+    EXPECT_TRUE(MenuCommand(QStringLiteral("Vrátit tah"))->isEnabled()) << "the game before";
+    EXPECT_FALSE(MenuCommand(QStringLiteral("Na začátek"))->isEnabled());
+    Key(Qt::Key_Z);
+    EXPECT_EQ(Now(), open);
+    ClickCell(1, 1);
+    EXPECT_EQ(Moves().size(), open.moves.size() + 2) << "play goes on";
+
+    // A won game comes back blinking; what was taken back of it can be played again.
+    WinWithCrossesInRowOne();
+    const Seen won = Now();
+    Key(Qt::Key_Z);
+    Key(Qt::Key_Z);
+    OpenSettings();
+    Click(okno2->OK);
+    ASSERT_TRUE(Moves().isEmpty());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno1.get()));
+    Key(Qt::Key_Z);
+    EXPECT_EQ(Moves(), won.moves.mid(0, won.moves.size() - 3));
+    Key(Qt::Key_End);
+    EXPECT_EQ(Now(), won);
+    Key(Qt::Key_Home);
+    Key(Qt::Key_Z);
+    EXPECT_TRUE(Moves().isEmpty()) << "once brought back, a game is not brought back again";
+}
+
+TEST_F(PlayerExtrasTest, AReplacedGameComesBackOnItsOwnBoardAndNothingComesBackUnasked) {
+    Start();
+    okno1->GetSettings().GameMode = GameKind::kTwoPlayers;
+    okno1->NovaHraClick();
+    ClickCell(2, 2);
+    const Seen nine = [&] {
+        okno1->GetSettings().BoardSize = 9;
+        okno1->NovaHraClick();
+        ClickCell(4, 4);
+        ClickCell(5, 5);
+        return Now();
+    }();
+    okno1->GetSettings().BoardSize = 15;
+    okno1->NovaHraClick();
+    EXPECT_EQ(okno1->Pole.width(), 15 * 18 + 1);
+    Key(Qt::Key_Backspace, Qt::NoModifier);
+    EXPECT_EQ(okno1->GetSettings().BoardSize, 9) << "the game's own board";
+    EXPECT_EQ(okno1->Pole.width(), 9 * 18 + 1);
+    EXPECT_EQ(Now(), nine);
+
+    // A new game the player played nothing in keeps the game before it.
+    okno1->NovaHraClick();
+    okno1->NovaHraClick();
+    Key(Qt::Key_Z);
+    EXPECT_EQ(Now(), nine);
+    // Without a take back, a new game is just a new game.
+    okno1->NovaHraClick();
+    ClickCell(1, 1);
+    EXPECT_EQ(Moves(), (QStringList{"X A1"}));
+}
 
 TEST_F(PlayerExtrasTest, TakeBackAgainstTheComputerRemovesAWholeTurn) {
     Start();
@@ -288,8 +421,25 @@ TEST_F(PlayerExtrasTest, MoveListMenuHoldsEveryCommandWithItsKeysAndF1Helps) {
     Key(Qt::Key_F1, Qt::NoModifier);
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes.front().title, QStringLiteral("Nápověda"));
-    EXPECT_TRUE(dialogs.boxes.front().text.contains(QStringLiteral("Ctrl+Z")));
-    EXPECT_TRUE(dialogs.boxes.front().text.contains(QStringLiteral("Soupeř")));
+    const QString help = dialogs.boxes.front().text;
+    EXPECT_TRUE(help.contains(QStringLiteral("Ctrl+Z")));
+    EXPECT_TRUE(help.contains(QStringLiteral("Soupeř")));
+    EXPECT_TRUE(help.startsWith(QStringLiteral("F1 ukáže"))) << "where the keys and commands are";
+    EXPECT_TRUE(help.section(QLatin1Char('\n'), 0, 0)
+                    .contains(QStringLiteral("pravé tlačítko"), Qt::CaseInsensitive));
+    // The box wraps its text to its width: a line ends only where a paragraph does.
+    for (const QString& line : help.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        EXPECT_TRUE(line.endsWith(QLatin1Char('.'))) << line.toStdString();
+    }
+}
+
+TEST_F(PlayerExtrasTest, TheGreetingSaysWhereTheKeysAndTheCommandsAre) {
+    Start();
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    const QString greeting = dialogs.boxes.front().text;
+    EXPECT_TRUE(greeting.contains(QStringLiteral("F1"))) << greeting.toStdString();
+    EXPECT_TRUE(greeting.contains(QStringLiteral("pravé tlačítko"))) << greeting.toStdString();
+    EXPECT_FALSE(greeting.contains(QLatin1Char('\n'))) << "one line";
 }
 
 }  // namespace

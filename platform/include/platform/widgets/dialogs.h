@@ -7,6 +7,7 @@
 
 #include "platform/color.h"
 
+class QAbstractFileIconProvider;
 class QTranslator;
 class QWidget;
 
@@ -43,6 +44,9 @@ class Dialogs {
 // Each takes the keyboard when it opens and gives it back to its window when it closes: without
 // a window manager nobody else does, and what the player typed would go nowhere.
 //
+// The file dialogs go by the files' names alone and never open one to learn its type, so that a
+// folder of the system's special files (/proc) shows like any other.
+//
 // The file and colour dialogs are Qt's own, with Qt's own texts; the first of them to open loads
 // Qt's Czech translation of them from Qt's translations folder (not at the start, which would
 // cost every start its reading). Where it is not installed, they keep their English texts. The
@@ -72,6 +76,8 @@ class StandardDialogs final : public Dialogs {
     QString qtTranslationsFolder_;
     bool qtTranslationTried_ = false;
     std::unique_ptr<QTranslator> qtTranslation_;
+    // Shared by every file dialog, outliving each one and its model's workers.
+    std::unique_ptr<QAbstractFileIconProvider> fileIcons_;
 };
 
 }  // namespace zeltrin::platform

@@ -24,8 +24,8 @@ struct BoardOverlay {
 // A cell too small to hold a frame inside (under 6 pixels) is framed over its grid lines.
 BoardOverlay CursorOverlay(const Settings& settings, BoardCell cell);
 
-// The mark of the last stone played: a small filled square at the cell's centre, in the colour
-// that stands out most against the cell and the stone.
+// The mark of the last stone played: a filled square of two fifths of the cell at its centre, in
+// the colour that stands out most against the cell and the stone.
 BoardOverlay LastMoveOverlay(const Settings& settings, BoardCell cell, Side side);
 
 // Of a few plain colours (blue, magenta, orange, black, white, yellow, cyan, red, green), the

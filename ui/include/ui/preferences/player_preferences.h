@@ -23,11 +23,16 @@ class PlayerPreferences {
     // Applies the change and, if it changed anything, writes the file.
     void Change(const std::function<void(Preferences&)>& change, QWidget* owner,
                 platform::Dialogs& dialogs);
+    // The same for what the game keeps by itself, without the player's asking (the record): a
+    // failed write interrupts no game with a box, it is only remembered until a write succeeds.
+    void Keep(const std::function<void(Preferences&)>& change);
+    bool KeepingFailed() const { return keepingFailed_; }
 
   private:
     const platform::DriveMapping& drives_;
     Preferences preferences_;
     bool failureTold_ = false;
+    bool keepingFailed_ = false;
 };
 
 }  // namespace zeltrin

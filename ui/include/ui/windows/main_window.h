@@ -1,17 +1,13 @@
 #pragma once
 
-#include <QCheckBox>
 #include <array>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "engine/game_control.h"
 #include "engine/game_engine.h"
-#include "engine/move_history.h"
 #include "platform/drive_mapping.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/flag.h"
@@ -24,12 +20,12 @@
 #include "ui/board/board_extras.h"
 #include "ui/board/hint_flash.h"
 #include "ui/drawing/board_drawing.h"
-#include "ui/opponents/brain_opponent.h"
-#include "ui/opponents/opponent_player.h"
-#include "ui/opponents/searching_opponent.h"
+#include "ui/opponents/opponent_choice.h"
+#include "ui/opponents/opponent_menu.h"
+#include "ui/opponents/score_keeper.h"
 #include "ui/preferences/player_preferences.h"
-
-class QActionGroup;
+#include "ui/windows/game_steps.h"
+#include "ui/windows/main_window_commands.h"
 
 namespace zeltrin {
 
@@ -66,11 +62,11 @@ class SettingsWindow {
 // the board, playing with the keys and what screen readers learn of it. A player who never uses
 // them gets the same windows, pixels, files and games as without them.
 //
-// The opponent "Základní" is the designed computer, which answers within the press. A searching
-// level thinks on a thread of its own, and the window stays with the player meanwhile: presses
-// on the board wait for the answer (they are ignored), everything else works, and whatever
-// changes the board (a new game, a take back, an opened game) or ends the program gives the
-// search up, so that its answer never lands on another board.
+// The computer's side belongs to OpponentChoice, to which the window forwards what happens. An
+// opponent that thinks elsewhere (a searching level, another program) leaves the window with the
+// player meanwhile: presses on the board wait for the answer (they are ignored), everything else
+// works, and whatever changes the board (a new game, a take back, an opened game) or ends the
+// program gives the question up, so that its answer never lands on another board.
 class TOkno1 final : public platform::Form, private GameListener {
   public:
     static constexpr int kBlinkIntervalMs = 200;
@@ -80,10 +76,6 @@ class TOkno1 final : public platform::Form, private GameListener {
     static constexpr int BoardTop = 20;
     static constexpr int ColumnLabelGap = 3;
     static constexpr int RowLabelGap = 5;
-    // The one-time greeting over the first empty board.
-    static constexpr std::string_view kNoticeTitle = "Information";
-    static constexpr std::string_view kNoticeText =
-        "Vítejte ve hře Zeltrin: kdo první složí pět v řadě, vyhrává.";
 
     TOkno1(platform::Application& application, platform::DriveMapping drives);
     ~TOkno1() override;
@@ -131,24 +123,26 @@ class TOkno1 final : public platform::Form, private GameListener {
     // The selected lines of the move list, or all of them when none are selected.
     void CopyMoves();
     void ShowHelp();
-    // The computer opponent: 0 "Základní" (the designed computer), 1..3 the searching levels
-    // "Pokročilý", "Zkušený", "Mistr". Kept in the player's preferences file when it changes; a
+    // The computer opponent (OpponentChoice says how it is chosen and asked): a built-in level
+    // of the menu "Soupeř" (computer/computer_level.h), kept in the player's preferences file; a
     // move the computer owes is then played by the new one.
-    void ChooseOpponent(int level);
-    int OpponentLevel() const { return preferences_.Get().opponentLevel; }
-    // "Jiný program…": another program's engine as the opponent, chosen in a file dialog.
-    void ChooseBrain();
-    // That engine plays from now on, remembered in the preferences file; `Vazuzive --brain
-    // PATH` chooses it before the window first shows. A move the computer owes is played by it.
-    void UseBrain(const std::filesystem::path& program);
-    // The engine playing, if one is: gone when it fails, the designed computer then playing
+    void ChooseOpponent(int level) { opponents_.ChooseLevel(level); }
+    int OpponentLevel() const { return opponents_.ChosenLevel(); }
+    // "Jiný program…": another program's brain as the opponent, chosen in a file dialog.
+    void ChooseBrain() { opponents_.ChooseBrain(); }
+    // That brain plays from now on, remembered in the preferences file; `Vazuzive --brain PATH`
+    // chooses it before the window first shows.
+    void UseBrain(const std::filesystem::path& program) { opponents_.UseBrain(program); }
+    // The brain playing, if one is: gone when it fails, the designed computer then playing
     // until the player chooses again.
-    const BrainOpponent* PlayingBrain() const { return brainOpponent_.get(); }
+    const BrainOpponent* PlayingBrain() const { return opponents_.PlayingBrain(); }
     // Whether the computer is thinking about its move, the board waiting for it.
-    bool ComputerThinking() const { return computer_.ThinkingOfMove(); }
+    bool ComputerThinking() const { return opponents_.ThinkingOfMove(); }
     // Tests put an opponent of their own in place of the searching levels' (one that holds its
     // answers back); it must outlive the window.
-    void ReplaceSearchingOpponent(Opponent& opponent);
+    void ReplaceSearchingOpponent(Opponent& opponent) {
+        opponents_.ReplaceSearchingOpponent(opponent);
+    }
     // A game to open once the first activation has greeted the player.
     void OpenAtStart(std::filesystem::path path) { gameToOpen_ = std::move(path); }
     const HintFlash& Hint() const { return hint_; }
@@ -190,48 +184,22 @@ class TOkno1 final : public platform::Form, private GameListener {
     // copied into the record, and back from it.
     void CaptureWindowSettings();
     void ApplyWindowSettings();
+    // The opponent in play shown: checked in the menu "Soupeř", another program's short name in
+    // the title.
+    void ShowOpponent();
+    // Greys out the commands that can do nothing now, after every change of the game.
+    void UpdateCommands();
+    // "Začíná počítač" checked or not.
+    void ChooseComputerStarts(bool starts);
 
     platform::DriveMapping drives_;
     SettingsWindow* settingsWindow_ = nullptr;
     std::array<std::unique_ptr<platform::Label>, kMaxBoardSize> columnLabels_;
     std::array<std::unique_ptr<platform::Label>, kMaxBoardSize> rowLabels_;
 
-    void AddPlayersCommands();
-    QAction* AddOpponentMenu();
-    // The computer player for the chosen opponent, ready to be asked.
-    ComputerPlayer& Computer();
-    // The player chose another opponent: the preferences changed and written, the new opponent
-    // in place, and a move the computer owes handed to it.
-    void ChangeOpponent(const std::function<void(Preferences&)>& change);
-    // Gives the opponent chosen in the preferences the computer's side, and shows the choice in
-    // the menu and the engine's name in the title.
-    void ApplyOpponent();
-    // The level of the built-in opponent: the one chosen, or the designed computer's 0 after
-    // another program failed.
-    int BuiltInLevel() const;
-    // The built-in opponent of that level, which also gives the hints while another program
-    // plays; nothing for the designed computer.
-    Opponent* BuiltInOpponent();
-    void CheckOpponentChoice();
-    void ShowOpponentName();
-    // What the engine did, told to the player; the designed computer takes its move over.
-    void BrainFailed(const BrainFailure& failure);
-    // After moves played again: the computer's answer, if one is owed and none is coming.
-    void AskForAnswerStillOwed();
-
     Settings settings_;
     GameEngine engine_;
     GameControl control_;
-    DesignedComputer designed_{Settings{}.Aggressiveness};
-    SearchingOpponent searching_;
-    Opponent* searchingReplacement_ = nullptr;
-    OpponentPlayer computer_;
-    QActionGroup* opponentChoices_ = nullptr;
-    QAction* brainChoice_ = nullptr;
-    std::unique_ptr<BrainOpponent> brainOpponent_;
-    // The chosen engine failed in this run: the designed computer plays until the player
-    // chooses again. The preferences file keeps the choice for the next run.
-    bool brainFailed_ = false;
     std::optional<BoardDrawing> drawing_;
     HintFlash hint_;
     std::optional<std::filesystem::path> gameToOpen_;
@@ -239,12 +207,15 @@ class TOkno1 final : public platform::Form, private GameListener {
     // back removes it with the move, and a won five stops blinking.
     GameResult listedResult_ = GameResult::kOpen;
 
-    // The moves taken back, to be played again; the keys, the mark and the screen readers'
-    // board; the player's preferences, with the menu command they back.
-    MoveHistory history_;
+    // The keys, the mark and the screen readers' board; the player's preferences; the opponent,
+    // its menu and its record; taking back and playing again; the window's commands.
     BoardExtras extras_;
     PlayerPreferences preferences_;
-    QAction* markCommand_ = nullptr;
+    OpponentChoice opponents_;
+    OpponentMenu opponentMenu_;
+    ScoreKeeper scores_;
+    GameSteps steps_;
+    MainWindowCommands commands_;
 };
 
 }  // namespace zeltrin
