@@ -63,8 +63,8 @@ std::string WhatHappened(const BrainFailure& failure) {
 
 }  // namespace
 
-std::string BrainFailureMessage(std::string_view engineName, const BrainFailure& failure) {
-    return "Program " + Quoted(engineName) + " " + WhatHappened(failure) +
+std::string BrainFailureMessage(std::string_view brainName, const BrainFailure& failure) {
+    return "Program " + Quoted(brainName) + " " + WhatHappened(failure) +
            ". Dál hraje Základní počítač.";
 }
 

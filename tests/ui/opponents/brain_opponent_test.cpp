@@ -1,5 +1,5 @@
-// Another program's engine as the opponent, through real processes: pbrain-zeltrin plays, a
-// test engine writes down what the game told it, and the misbehaving ones each end in the
+// Another program's brain as the opponent, through real processes: pbrain-zeltrin plays, a
+// test brain writes down what the game told it, and the misbehaving ones each end in the
 // failure they are made for, with no process left behind.
 
 #include "ui/opponents/brain_opponent.h"
@@ -29,28 +29,28 @@ constexpr int kWaitMs = 10000;
 class BrainOpponentTest : public ::testing::Test {
   protected:
     ~BrainOpponentTest() override {
-        engine.reset();
+        brain.reset();
         EXPECT_EQ(ChildProcesses(), std::vector<std::string>()) << "after the opponent went";
     }
 
     void Make(const std::filesystem::path& program, int turnMs = 5000) {
-        engine = std::make_unique<BrainOpponent>(
+        brain = std::make_unique<BrainOpponent>(
             program, turnMs, [this](const BrainFailure& failure) { failures.push_back(failure); },
             [this] { ++namesTold; });
     }
 
-    // The engine's answer to the position, or nothing if it failed or gave none in time.
+    // The brain's answer to the position, or nothing if it failed or gave none in time.
     std::optional<BoardCell> Answer(int boardSize, const std::vector<BoardCell>& moves) {
         std::optional<BoardCell> answer;
-        engine->Ask(Position{boardSize, moves, GameRules{}},
-                    [&answer](BoardCell cell) { answer = cell; });
-        EXPECT_TRUE(engine->Thinking());
+        brain->Ask(Position{boardSize, moves, GameRules{}},
+                   [&answer](BoardCell cell) { answer = cell; });
+        EXPECT_TRUE(brain->Thinking());
         static_cast<void>(
             QTest::qWaitFor([&] { return answer.has_value() || !failures.empty(); }, kWaitMs));
         return answer;
     }
 
-    // The moves and the engine's answer after them, which must be a free cell on the board.
+    // The moves and the brain's answer after them, which must be a free cell on the board.
     void PlayAndAnswer(int boardSize, std::vector<BoardCell>& moves, BoardCell person) {
         moves.push_back(person);
         const std::optional<BoardCell> answer = Answer(boardSize, moves);
@@ -64,17 +64,17 @@ class BrainOpponentTest : public ::testing::Test {
     }
 
     test_support::TempFolder folder;
-    std::unique_ptr<BrainOpponent> engine;
+    std::unique_ptr<BrainOpponent> brain;
     std::vector<BrainFailure> failures;
     int namesTold = 0;
 };
 
 TEST_F(BrainOpponentTest, PlaysAGameWithPbrainZeltrinThroughTakeBacksAndNewGames) {
     Make(PBRAIN_ZELTRIN_PATH);
-    EXPECT_EQ(engine->Name(), QStringLiteral("pbrain-zeltrin")) << "its file until it says more";
-    engine->Prepare(15);
+    EXPECT_EQ(brain->Name(), QStringLiteral("pbrain-zeltrin")) << "its file until it says more";
+    brain->Prepare(15);
     ASSERT_TRUE(QTest::qWaitFor([&] { return namesTold == 1; }, kWaitMs));
-    EXPECT_EQ(engine->Name(), QStringLiteral("Zeltrin " ZELTRIN_PROJECT_VERSION));
+    EXPECT_EQ(brain->Name(), QStringLiteral("Zeltrin " ZELTRIN_PROJECT_VERSION));
 
     std::vector<BoardCell> moves;
     for (const BoardCell person : {BoardCell{8, 8}, BoardCell{9, 9}, BoardCell{7, 9}}) {
@@ -82,10 +82,10 @@ TEST_F(BrainOpponentTest, PlaysAGameWithPbrainZeltrinThroughTakeBacksAndNewGames
     }
     moves.resize(3);  // the person's last move and the answer taken back
     PlayAndAnswer(15, moves, BoardCell{10, 10});
-    engine->NewGame(15);
+    brain->NewGame(15);
     moves.clear();
     PlayAndAnswer(15, moves, BoardCell{1, 1});
-    engine->NewGame(19);  // another board: another process
+    brain->NewGame(19);  // another board: another process
     moves.clear();
     PlayAndAnswer(19, moves, BoardCell{19, 19});
     EXPECT_TRUE(failures.empty());
@@ -96,23 +96,23 @@ TEST_F(BrainOpponentTest, SpeaksTheManagersSideOfTheProtocol) {
     const std::filesystem::path log = folder.Path() / "commands";
     qputenv("ZELTRIN_TEST_BRAIN_LOG", QByteArray::fromStdString(log.string()));
     Make(ZELTRIN_TEST_BRAIN_LOG, 2000);
-    engine->Prepare(19);
+    brain->Prepare(19);
     std::vector<BoardCell> moves;
-    PlayAndAnswer(19, moves, BoardCell{10, 10});  // the engine takes A1, the first free cell
+    PlayAndAnswer(19, moves, BoardCell{10, 10});  // the brain takes A1, the first free cell
     PlayAndAnswer(19, moves, BoardCell{11, 11});  // and B1
-    moves.resize(2);                              // a take back: the engine is told the board
+    moves.resize(2);                              // a take back: the brain is told the board
     PlayAndAnswer(19, moves, BoardCell{12, 12});
-    engine->NewGame(19);
+    brain->NewGame(19);
     moves.clear();
     PlayAndAnswer(19, moves, BoardCell{3, 3});
     // An answer to a question given up lands nowhere; the next question gets its own.
     moves.push_back({4, 4});
-    engine->Ask(Position{19, moves, GameRules{}}, [](BoardCell) { FAIL(); });
-    engine->Stop();
-    EXPECT_FALSE(engine->Thinking());
+    brain->Ask(Position{19, moves, GameRules{}}, [](BoardCell) { FAIL(); });
+    brain->Stop();
+    EXPECT_FALSE(brain->Thinking());
     moves.pop_back();
     PlayAndAnswer(19, moves, BoardCell{5, 5});
-    engine.reset();
+    brain.reset();
     qunsetenv("ZELTRIN_TEST_BRAIN_LOG");
 
     std::ifstream file(log);
@@ -147,20 +147,20 @@ TEST_F(BrainOpponentTest, SpeaksTheManagersSideOfTheProtocol) {
     EXPECT_TRUE(failures.empty());
 }
 
-TEST_F(BrainOpponentTest, AnEngineWithoutRestartGetsANewProcessForANewGame) {
+TEST_F(BrainOpponentTest, ABrainWithoutRestartGetsANewProcessForANewGame) {
     qputenv("ZELTRIN_TEST_BRAIN_NO_RESTART", "1");
     Make(ZELTRIN_TEST_BRAIN_LOG);
     std::vector<BoardCell> moves;
     PlayAndAnswer(15, moves, BoardCell{8, 8});
-    engine->NewGame(15);
+    brain->NewGame(15);
     moves.clear();
     PlayAndAnswer(15, moves, BoardCell{8, 8});
-    EXPECT_EQ(moves.back(), (BoardCell{1, 1})) << "a new engine with an empty board";
+    EXPECT_EQ(moves.back(), (BoardCell{1, 1})) << "a new brain with an empty board";
     qunsetenv("ZELTRIN_TEST_BRAIN_NO_RESTART");
     EXPECT_TRUE(failures.empty());
 }
 
-// Each misbehaving engine is asked for moves until it fails: the failure it is made for, told
+// Each misbehaving brain is asked for moves until it fails: the failure it is made for, told
 // once, from the event loop, and its process gone (ended and reaped) while the game goes on.
 TEST_F(BrainOpponentTest, EveryMisbehaviourEndsInItsFailureAndNoProcessIsLeft) {
     const std::filesystem::path notExecutable = folder.Path() / "pbrain-text";
@@ -198,8 +198,8 @@ TEST_F(BrainOpponentTest, EveryMisbehaviourEndsInItsFailureAndNoProcessIsLeft) {
         ASSERT_EQ(failures.size(), 1u);
         const BrainFailure& failure = failures.front();
         EXPECT_EQ(failure.kind, c.kind);
-        EXPECT_TRUE(engine->Failed());
-        EXPECT_FALSE(engine->Thinking());
+        EXPECT_TRUE(brain->Failed());
+        EXPECT_FALSE(brain->Thinking());
         EXPECT_TRUE(QTest::qWaitFor([] { return ChildProcesses().empty(); }, kWaitMs))
             << ::testing::PrintToString(ChildProcesses());
         switch (c.kind) {
@@ -224,14 +224,14 @@ TEST_F(BrainOpponentTest, EveryMisbehaviourEndsInItsFailureAndNoProcessIsLeft) {
                 break;
         }
         // Nothing more is asked of it: a question now stays unanswered and tells nothing new.
-        engine->Ask(Position{c.boardSize, {{5, 5}}, GameRules{}}, [](BoardCell) { FAIL(); });
+        brain->Ask(Position{c.boardSize, {{5, 5}}, GameRules{}}, [](BoardCell) { FAIL(); });
         QTest::qWait(50);
         EXPECT_EQ(failures.size(), 1u);
     }
     const auto problemOf = [&](const std::filesystem::path& program) {
         failures.clear();
         Make(program);
-        engine->Prepare(15);
+        brain->Prepare(15);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !failures.empty(); }, kWaitMs));
         return failures.empty() ? BrainFailure::StartProblem::kOther
                                 : failures.front().startProblem;

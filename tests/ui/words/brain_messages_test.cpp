@@ -1,4 +1,4 @@
-// What the player reads about another program's engine: its name, and what it did.
+// What the player reads about another program's brain: its name, and what it did.
 
 #include "ui/words/brain_messages.h"
 
@@ -12,7 +12,7 @@ namespace {
 using Kind = BrainFailure::Kind;
 using StartProblem = BrainFailure::StartProblem;
 
-TEST(EngineMessages, SayWhatTheEngineDidAndWhoPlaysOn) {
+TEST(BrainMessages, SayWhatTheBrainDidAndWhoPlaysOn) {
     const auto failure = [](Kind kind) {
         BrainFailure made;
         made.kind = kind;
@@ -59,7 +59,7 @@ TEST(EngineMessages, SayWhatTheEngineDidAndWhoPlaysOn) {
     }
 }
 
-TEST(EngineMessages, NameTheEngineAsItNamesItself) {
+TEST(BrainMessages, NameTheBrainAsItNamesItself) {
     EXPECT_EQ(BrainDisplayName({"Pela", "1.2", "X", "CZ"}, "pbrain-pela"), "Pela 1.2");
     EXPECT_EQ(BrainDisplayName({"Pela", "", "", ""}, "pbrain-pela"), "Pela");
     EXPECT_EQ(BrainDisplayName({"", "1.2", "", ""}, "pbrain-pela"), "pbrain-pela");
