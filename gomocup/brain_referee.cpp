@@ -32,6 +32,7 @@ BrainVerdict BrainReferee::Judge(const BrainReply& reply, const ManagerSession& 
             break;
         case Kind::kMove:
             verdict.move = reply.cell;
+            ++movesPlayed_;
             break;
         case Kind::kRefused:
             if (reply.request == BrainRequest::kRestart) {
@@ -40,9 +41,6 @@ BrainVerdict BrainReferee::Judge(const BrainReply& reply, const ManagerSession& 
                 BrainFailure refusal = FailureOf(Failure::kBoardRefused, reply.text);
                 refusal.boardSize = session.BoardSize();
                 refusedStart_ = std::move(refusal);
-                if (session.Awaited() != BrainRequest::kAbout) {
-                    verdict.failure = refusedStart_;
-                }
             } else if (reply.request == BrainRequest::kMove) {
                 fail(FailureOf(Failure::kMoveRefused, reply.text));
             } else {
@@ -70,6 +68,7 @@ BrainVerdict BrainReferee::Judge(const BrainReply& reply, const ManagerSession& 
 BrainFailure BrainReferee::ProcessEnded(bool crashed) const {
     BrainFailure failure = FailureOf(Failure::kEnded);
     failure.crashed = crashed;
+    failure.beforeAnyMove = movesPlayed_ == 0;
     return Told(std::move(failure));
 }
 
@@ -81,9 +80,7 @@ BrainFailure BrainReferee::NotStarted(BrainFailure::StartProblem problem) const 
 
 std::optional<BrainFailure> BrainReferee::OutOfTime(const ManagerSession& session,
                                                     bool moveWanted) const {
-    const BrainRequest awaited = session.Awaited();
-    if (!moveWanted && !refusedStart_ && awaited != BrainRequest::kStart &&
-        awaited != BrainRequest::kRestart) {
+    if (!moveWanted && !refusedStart_ && session.Awaited() == BrainRequest::kMove) {
         return std::nullopt;
     }
     BrainFailure failure = FailureOf(Failure::kTooSlow);

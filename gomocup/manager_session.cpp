@@ -147,6 +147,10 @@ BrainReply ManagerSession::Handle(const BrainLine& line) {
     if (IsWord(word, "ERROR") || IsWord(word, "UNKNOWN")) {
         return Refusal(std::move(reply), rest);
     }
+    if (Awaited() == BrainRequest::kAbout) {
+        // Whatever line comes is the answer; a brain that says no pairs just has no name.
+        return AboutReply(std::move(reply), ParseAboutReply(text).value_or(BrainIdentity{}));
+    }
     if (IsWord(word, "OK")) {
         return Ok(std::move(reply));
     }

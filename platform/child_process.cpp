@@ -5,6 +5,11 @@
 #include <algorithm>
 #include <utility>
 
+#ifdef Q_OS_UNIX
+#include <signal.h>
+#include <unistd.h>
+#endif
+
 namespace zeltrin::platform {
 
 namespace {
@@ -36,6 +41,13 @@ ChildProcess::ChildProcess(const std::filesystem::path& program,
     process.setProgram(QFileInfo(program).filePath());
     process.setWorkingDirectory(QFileInfo(folder).filePath());
     process.setStandardErrorFile(QProcess::nullDevice());
+#ifdef Q_OS_UNIX
+    // A process group of its own, so that whatever it starts in turn ends with it. Set in the
+    // child before the program runs, so that the group stands before anything can be started.
+    process.setChildProcessModifier([] { setpgid(0, 0); });
+#endif
+    QObject::connect(&process, &QProcess::started, &process,
+                     [this] { group_ = process_->processId(); });
     QObject::connect(&process, &QProcess::readyReadStandardOutput, &process,
                      [this] { ReadOutput(); });
     QObject::connect(&process, &QProcess::bytesWritten, &process, [this] {
@@ -68,6 +80,7 @@ ChildProcess::~ChildProcess() {
         Kill();
         process_->waitForFinished(kReapWaitMs);
     }
+    KillGroup();
 }
 
 void ChildProcess::Write(std::string_view bytes) {
@@ -83,7 +96,22 @@ bool ChildProcess::Running() const {
 }
 
 void ChildProcess::Kill() {
+    if (group_ == 0) {
+        // Still starting: nothing it starts can run before the program itself does.
+        group_ = process_->processId();
+    }
+    KillGroup();
     process_->kill();
+}
+
+void ChildProcess::KillGroup() {
+#ifdef Q_OS_UNIX
+    // The group bears the program's process id, which no other process or group can take while
+    // one of its members lives; once the last is gone this finds nothing.
+    if (group_ > 1) {
+        killpg(static_cast<pid_t>(group_), SIGKILL);
+    }
+#endif
 }
 
 bool ChildProcess::WaitForEnd(int ms) {
@@ -102,6 +130,8 @@ void ChildProcess::ReadOutput() {
 }
 
 void ChildProcess::Finished(bool crashed) {
+    // What the program left running in its group ends with it.
+    KillGroup();
     // What it wrote before it ended counts.
     ReadOutput();
     if (handlers_.ended) {

@@ -90,12 +90,13 @@ TEST(BrainReferee, NeedsANewProcessWhereRestartIsRefusedAndDropsWhatWasGivenUp) 
 TEST(BrainReferee, TellsARefusedStartOnceTheBrainHasSaidItsName) {
     BrainFailure refused = FailureOf(Failure::kBoardRefused, "ERROR unsupported size");
     refused.boardSize = 19;
+    // START's answer, then ABOUT, as the manager asks them.
     const auto refusing = [](ManagerSession& session, BrainReferee& referee) {
         session.Start(19);
-        session.AskAbout();
         EXPECT_EQ(referee.Judge(OnlyReply(session, "ERROR unsupported size"), session),
                   BrainVerdict{})
             << "not before its name";
+        session.AskAbout();
     };
 
     ManagerSession named;
@@ -113,25 +114,26 @@ TEST(BrainReferee, TellsARefusedStartOnceTheBrainHasSaidItsName) {
     ManagerSession junk;
     BrainReferee junkReferee;
     refusing(junk, junkReferee);
-    EXPECT_EQ(junkReferee.Judge(OnlyReply(junk, "junk"), junk), Failed(refused));
+    EXPECT_EQ(junkReferee.Judge(junk.Handle(BrainLine{"junk without end", true}), junk),
+              Failed(refused));
     EXPECT_EQ(junkReferee.ProcessEnded(true), refused);
     EXPECT_EQ(junkReferee.OutOfTime(junk, false), refused);
     junkReferee.NewProcess();
     EXPECT_EQ(junkReferee.ProcessEnded(true).kind, Failure::kEnded) << "a new process";
-
-    ManagerSession alone;
-    BrainReferee aloneReferee;
-    alone.Start(19);
-    EXPECT_EQ(aloneReferee.Judge(OnlyReply(alone, "ERROR unsupported size"), alone),
-              Failed(refused))
-        << "no name to wait for";
 }
 
 TEST(BrainReferee, TellsTheEndOfTheProcessAndAProgramThatDidNotStart) {
-    const BrainReferee referee;
+    BrainReferee referee;
     EXPECT_EQ(referee.ProcessEnded(false).kind, Failure::kEnded);
     EXPECT_FALSE(referee.ProcessEnded(false).crashed);
     EXPECT_TRUE(referee.ProcessEnded(true).crashed);
+    EXPECT_TRUE(referee.ProcessEnded(false).beforeAnyMove);
+    ManagerSession session;
+    AskAboutH8(session);
+    ASSERT_TRUE(referee.Judge(OnlyReply(session, "0,0"), session).move.has_value());
+    EXPECT_FALSE(referee.ProcessEnded(false).beforeAnyMove) << "in the middle of the game";
+    referee.NewProcess();
+    EXPECT_TRUE(referee.ProcessEnded(false).beforeAnyMove) << "a new process";
     const BrainFailure notStarted = referee.NotStarted(BrainFailure::StartProblem::kFolder);
     EXPECT_EQ(notStarted.kind, Failure::kNotStarted);
     EXPECT_EQ(notStarted.startProblem, BrainFailure::StartProblem::kFolder);
@@ -152,6 +154,9 @@ TEST(BrainReferee, IsLateOnlyWhereBeingLateCosts) {
     OnlyReply(restarting, "OK");
     restarting.Restart();
     EXPECT_EQ(referee.OutOfTime(restarting, false), late) << "RESTART";
+    ManagerSession naming(info);
+    naming.AskAbout();
+    EXPECT_EQ(referee.OutOfTime(naming, false), late) << "ABOUT";
     ManagerSession thinking(info);
     AskAboutH8(thinking);
     EXPECT_EQ(referee.OutOfTime(thinking, true), late) << "a move the game waits for";

@@ -242,8 +242,11 @@ TEST(ManagerSession, TellsWhatEachLineMeans) {
          Kind::kUnexpected},
         {"OK when a move is awaited", Awaiting::kTurn, {"OK"}, Kind::kUnexpected},
         {"a move when OK is awaited", Awaiting::kStart19, {"9,9"}, Kind::kUnexpected, {10, 10}},
-        {"a move when ABOUT is awaited", Awaiting::kAbout, {"9,9"}, Kind::kUnexpected, {10, 10}},
-        {"no pairs when ABOUT is awaited", Awaiting::kAbout, {"Pela 1.2"}, Kind::kJunk},
+        {"a move when ABOUT is awaited: the brain has no name",
+         Awaiting::kAbout,
+         {"9,9"},
+         Kind::kAbout},
+        {"no pairs when ABOUT is awaited", Awaiting::kAbout, {"Pela 1.2"}, Kind::kAbout},
         {"a move after END", Awaiting::kEnded, {"6,7"}, Kind::kIgnored},
     };
     for (const Case& c : cases) {

@@ -128,6 +128,44 @@ TEST_F(ChildProcessTest, TheReaperEndsKillsAndReapsWhatItTakes) {
     EXPECT_EQ(ChildProcesses(), std::vector<std::string>()) << "gone with the reaper";
 }
 
+// Whether the process with the id in the file still runs (a zombie has ended).
+bool Runs(const std::filesystem::path& pidFile) {
+    const std::string pid = test_support::ReadBytes(pidFile);
+    const std::string stat =
+        test_support::ReadBytes("/proc/" + pid.substr(0, pid.find('\n')) + "/stat");
+    const std::size_t close = stat.rfind(')');
+    return close != std::string::npos && close + 2 < stat.size() && stat[close + 2] != 'Z';
+}
+
+// What a program starts in turn runs in its group and ends with it: when the program ends by
+// itself, when it is killed after its grace, and when it is killed as its owner goes.
+TEST_F(ChildProcessTest, WhatAProgramStartedEndsWithIt) {
+    const std::filesystem::path byItself = folder.Path() / "left by a program that ended";
+    const std::filesystem::path killed = folder.Path() / "left by a program killed";
+    const std::filesystem::path destroyed = folder.Path() / "left by a program destroyed";
+    const auto leaving = [&](const std::filesystem::path& pidFile, const std::string& then) {
+        return Start(Script(pidFile.filename().string() + ".sh",
+                            "sleep 60 &\necho $! >'" + pidFile.string() + "'\n" + then));
+    };
+    ProcessReaper reaper(300);
+    reaper.Take(leaving(byItself, "while read line; do :; done\n"));
+    reaper.Take(leaving(killed, "exec sleep 60\n"));
+    auto owned = leaving(destroyed, "exec sleep 60\n");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return std::filesystem::exists(destroyed) && std::filesystem::exists(killed) &&
+                   std::filesystem::exists(byItself);
+        },
+        kWaitMs));
+    QTest::qWait(50);  // the files are written whole
+    ASSERT_TRUE(Runs(destroyed));
+    owned.reset();
+    // Killed as it goes; the signal takes a moment to arrive.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Runs(destroyed); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reaper.Count() == 0; }, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Runs(byItself) && !Runs(killed); }, kWaitMs));
+}
+
 TEST_F(ChildProcessTest, FindsAProgramOnThePath) {
     const std::filesystem::path program = Script("pbrain-on-path", "exit 0\n");
     test_support::WriteBytes(folder.Path() / "not-executable", "text\n");

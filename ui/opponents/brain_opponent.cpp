@@ -6,8 +6,6 @@ namespace zeltrin {
 
 namespace {
 
-using Kind = BrainReply::Kind;
-
 BrainFailure::StartProblem ProblemOf(platform::StartProblem problem) {
     switch (problem) {
         case platform::StartProblem::kMissing:
@@ -22,6 +20,10 @@ BrainFailure::StartProblem ProblemOf(platform::StartProblem problem) {
     return BrainFailure::StartProblem::kOther;
 }
 
+bool SameQuestion(const Position& a, const Position& b) {
+    return a.boardSize == b.boardSize && a.moves == b.moves;
+}
+
 }  // namespace
 
 BrainOpponent::BrainOpponent(std::filesystem::path program, int turnTimeMs, FailureReport failed,
@@ -31,6 +33,8 @@ BrainOpponent::BrainOpponent(std::filesystem::path program, int turnTimeMs, Fail
       nameReport_(std::move(named)) {
     info_.turnTimeMs = turnTimeMs;
     replyTimer_.setSingleShot(true);
+    // A coarse timer may go off 5 % early, a whole second of a long turn's time.
+    replyTimer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&replyTimer_, &QTimer::timeout, &receiver_, [this] { TimeRanOut(); });
 }
 
@@ -53,12 +57,21 @@ void BrainOpponent::NewGame(int boardSize) {
         Launch(boardSize);
         return;
     }
-    Send(session_->Restart());
-    KeepTime(true);
+    restartWaiting_ = restartWaiting_ || gameBegun_;
+    SendWaiting();
+}
+
+void BrainOpponent::SetTurnTime(int turnTimeMs) {
+    info_.turnTimeMs = turnTimeMs;
+    if (session_) {
+        session_->SetMatchInfo(info_);
+    }
 }
 
 void BrainOpponent::Ask(const Position& position, Answer answer) {
     answer_ = std::move(answer);
+    // The move owed may be the answer to this very question, asked again after a stop.
+    questionSent_ = questionSent_ && question_ && SameQuestion(*question_, position);
     question_ = position;
     if (failed_) {
         return;  // told already; the window gives the move to another computer
@@ -66,8 +79,7 @@ void BrainOpponent::Ask(const Position& position, Answer answer) {
     if (!process_ || session_->BoardSize() != position.boardSize) {
         Launch(position.boardSize);
     }
-    Send(session_->AskMove(position.moves));
-    KeepTime(true);
+    SendWaiting();
 }
 
 void BrainOpponent::Stop() {
@@ -75,8 +87,11 @@ void BrainOpponent::Stop() {
 }
 
 QString BrainOpponent::Name() const {
-    const std::string fileName = program_.filename().string();
-    return QString::fromStdString(BrainDisplayName(identity_, fileName));
+    return QString::fromStdString(BrainDisplayName(identity_, program_.filename().string()));
+}
+
+QString BrainOpponent::ShortName() const {
+    return QString::fromStdString(BrainShortName(identity_, program_.filename().string()));
 }
 
 bool BrainOpponent::Running() const {
@@ -87,27 +102,49 @@ void BrainOpponent::Launch(int boardSize) {
     LetGo();
     referee_.NewProcess();
     session_ = std::make_unique<ManagerSession>(info_);
+    aboutWaiting_ = true;
+    restartWaiting_ = false;
+    questionSent_ = false;
+    gameBegun_ = false;
+    platform::ChildProcess::Handlers handlers;
+    handlers.output = [this](std::string_view bytes) { Receive(bytes); };
+    handlers.written = [this] { StartClock(); };
+    handlers.ended = [this](bool crashed) { ProcessEnded(crashed); };
+    handlers.notStarted = [this](platform::StartProblem problem) {
+        Fail(referee_.NotStarted(ProblemOf(problem)));
+    };
     // Brains look for their files beside themselves.
-    process_ = std::make_unique<platform::ChildProcess>(
-        program_, program_.parent_path(),
-        platform::ChildProcess::Handlers{
-            .output = [this](std::string_view bytes) { Receive(bytes); },
-            .written = {},
-            .ended = [this](bool crashed) { ProcessEnded(crashed); },
-            .notStarted =
-                [this](platform::StartProblem problem) {
-                    Fail(referee_.NotStarted(ProblemOf(problem)));
-                },
-        });
-    // Written as soon as the process runs; the brain answers them in order.
+    process_ = std::make_unique<platform::ChildProcess>(program_, program_.parent_path(),
+                                                        std::move(handlers));
+    // Written as soon as the process runs.
     Send(session_->Start(boardSize));
-    Send(session_->AskAbout());
-    KeepTime(true);
+}
+
+void BrainOpponent::SendWaiting() {
+    if (!session_ || failed_ || session_->AwaitingReply()) {
+        return;
+    }
+    if (aboutWaiting_) {
+        aboutWaiting_ = false;
+        Send(session_->AskAbout());
+    } else if (restartWaiting_) {
+        restartWaiting_ = false;
+        gameBegun_ = false;
+        Send(session_->Restart());
+    } else if (answer_ && !questionSent_ && question_) {
+        const std::vector<std::string> lines = session_->AskMove(question_->moves);
+        questionSent_ = !lines.empty();
+        gameBegun_ = gameBegun_ || questionSent_;
+        Send(lines);
+    }
 }
 
 void BrainOpponent::Send(const std::vector<std::string>& lines) {
     if (process_ && !lines.empty()) {
         process_->Write(WireText(lines));
+        // Counted again from the moment the lines are in the pipe; this is for a pipe that
+        // never takes them.
+        StartClock();
     }
 }
 
@@ -119,18 +156,19 @@ void BrainOpponent::Receive(std::string_view bytes) {
 }
 
 void BrainOpponent::HandleReplies() {
-    bool answered = false;
     // A reply may start a new process (or fail): the session is looked up for every line.
     while (session_ && !failed_) {
         const std::optional<BrainReply> reply = session_->NextReply();
         if (!reply) {
             break;
         }
-        // MESSAGE and DEBUG lines answer nothing: a brain that only talks runs out of time.
-        answered = answered || reply->kind != Kind::kIgnored;
         Follow(referee_.Judge(*reply, *session_));
     }
-    KeepTime(answered);
+    // MESSAGE and DEBUG lines answer nothing: a brain that only talks runs out of time.
+    if (!session_ || !session_->AwaitingReply()) {
+        replyTimer_.stop();
+    }
+    SendWaiting();
 }
 
 void BrainOpponent::Follow(const BrainVerdict& verdict) {
@@ -144,16 +182,14 @@ void BrainOpponent::Follow(const BrainVerdict& verdict) {
         Fail(*verdict.failure);
         return;
     }
-    if (verdict.move && answer_) {
+    if (verdict.move && std::exchange(questionSent_, false) && answer_) {
         const Answer answer = std::exchange(answer_, nullptr);
         answer(*verdict.move);
     }
     if (verdict.newProcess) {
-        // A brain that knows no RESTART gets a new process for the new game.
+        // A brain that knows no RESTART gets a new process for the new game; the question
+        // waiting goes to it.
         Launch(session_->BoardSize());
-        if (answer_ && question_) {
-            Send(session_->AskMove(question_->moves));
-        }
     }
 }
 
@@ -167,19 +203,24 @@ void BrainOpponent::ProcessEnded(bool crashed) {
 }
 
 void BrainOpponent::TimeRanOut() {
-    if (session_) {
-        if (std::optional<BrainFailure> failure =
-                referee_.OutOfTime(*session_, answer_ != nullptr)) {
-            Fail(std::move(*failure));
-        }
+    if (!session_ || !session_->AwaitingReply()) {
+        return;
     }
+    const bool moveWanted = answer_ != nullptr && questionSent_;
+    if (std::optional<BrainFailure> failure = referee_.OutOfTime(*session_, moveWanted)) {
+        Fail(std::move(*failure));
+        return;
+    }
+    // Late with a move nobody waits for: rather than wait longer, a new process for whatever
+    // comes next.
+    const int boardSize = session_->BoardSize();
+    Launch(boardSize);
+    SendWaiting();
 }
 
-void BrainOpponent::KeepTime(bool fresh) {
-    if (!session_ || !session_->AwaitingReply()) {
-        replyTimer_.stop();
-    } else if (fresh || !replyTimer_.isActive()) {
-        replyTimer_.start(info_.turnTimeMs + kPipeAllowanceMs);
+void BrainOpponent::StartClock() {
+    if (session_ && session_->AwaitingReply()) {
+        replyTimer_.start(info_.turnTimeMs + kToleranceMs);
     }
 }
 
@@ -199,6 +240,7 @@ void BrainOpponent::Fail(BrainFailure failure) {
 void BrainOpponent::LetGo() {
     replyTimer_.stop();
     if (process_ && process_->Running() && session_) {
+        // A brain that still thinks reads it once it has answered, or is killed after its grace.
         Send(session_->End());
     }
     if (process_) {

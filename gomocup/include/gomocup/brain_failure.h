@@ -13,7 +13,8 @@ struct BrainFailure {
     enum class Kind : std::uint8_t {
         kNotStarted,     // the program could not be started: `startProblem` says why
         kBoardRefused,   // it refused START for the board size, `boardSize`
-        kEnded,          // its process ended by itself: by a crash when `crashed`
+        kEnded,          // its process ended by itself: by a crash when `crashed`, before it
+                         // had played any move when `beforeAnyMove`
         kTooSlow,        // no answer within the turn's time, `timeLimitMs`
         kMoveRefused,    // ERROR or UNKNOWN where its move was due; `said` is the line
         kMoveOntoStone,  // its move went onto the stone at `cell`
@@ -29,6 +30,7 @@ struct BrainFailure {
     BoardCell cell{};
     std::string said;  // printable already (the session's excerpt of what the brain wrote)
     bool crashed = false;
+    bool beforeAnyMove = false;
 
     friend bool operator==(const BrainFailure&, const BrainFailure&) = default;
 };

@@ -32,9 +32,9 @@ struct BrainVerdict {
 // process does the new game. MESSAGE and DEBUG lines, an OK, and the answer to a request given
 // up change nothing.
 //
-// A refused START is told once the brain has answered the ABOUT sent with it, so that the player
-// reads the brain's own name; and whatever else goes wrong while that answer is awaited, the
-// refusal is what is told.
+// A refused START is told once the brain has answered the ABOUT that the manager asks after
+// START (whatever START's answer), so that the player reads the brain's own name; and whatever
+// else goes wrong before, the refusal is what is told.
 class BrainReferee {
   public:
     // One reply, with the session as it stands after handing it out.
@@ -44,19 +44,23 @@ class BrainReferee {
     BrainFailure ProcessEnded(bool crashed) const;
     // The program did not start.
     BrainFailure NotStarted(BrainFailure::StartProblem problem) const;
-    // The time for the reply awaited ran out; `moveWanted` says whether a question still waits
-    // for the brain's move. Nothing when being late costs nothing: a move nobody waits for any
-    // more counts only when the brain is asked again.
+    // The time for the reply awaited ran out; `moveWanted` says whether the game still waits
+    // for the move awaited. Nothing for a move nobody waits for any more: that costs the brain
+    // only its process, as a new one serves the next question at once.
     std::optional<BrainFailure> OutOfTime(const ManagerSession& session, bool moveWanted) const;
 
-    // A new process of the brain: a refusal of the one before is forgotten.
-    void NewProcess() { refusedStart_.reset(); }
+    // A new process of the brain: what the one before did is forgotten.
+    void NewProcess() {
+        refusedStart_.reset();
+        movesPlayed_ = 0;
+    }
 
   private:
     // The failure as told: a refused START waiting for the brain's name comes first.
     BrainFailure Told(BrainFailure failure) const;
 
     std::optional<BrainFailure> refusedStart_;
+    int movesPlayed_ = 0;  // by this process
 };
 
 }  // namespace zeltrin

@@ -48,8 +48,10 @@ namespace zeltrin {
 // Besides its answers a brain may write MESSAGE and DEBUG lines at any time; they change
 // nothing and are never answered (nothing the brain writes is ever answered). UNKNOWN and
 // ERROR refuse the command awaited; one whose text begins with INFO is taken for a complaint
-// about an INFO line, which wants no answer, and read over. Keywords count in any case. A line
-// that is none of these is junk; so is SUGGEST, which would need an answer. A line longer than
+// about an INFO line, which wants no answer, and read over. Keywords count in any case. Any
+// other line that comes while ABOUT is awaited is its answer: the brain's name where it holds
+// key="value" pairs, and no name otherwise. A line that is none of these is junk; so is
+// SUGGEST, which would need an answer. A line longer than
 // BrainOutputReader::kMaxLineLength is junk as soon as its next byte comes, and the rest of it
 // is skipped unkept, so a brain writing without end costs no memory.
 //
@@ -98,7 +100,8 @@ struct BrainReply {
         kDropped,        // the answer to a request given up since; it was not played
         kOk,             // START or RESTART accepted: the brain is ready for a game
         kMove,           // a legal move, `cell`; it now stands on the session's board
-        kAbout,          // the ABOUT reply; `text` is the name (Identity() holds the rest)
+        kAbout,          // the ABOUT reply; `text` is the name, if any (Identity() holds the
+                         // rest)
         kRefused,        // ERROR or UNKNOWN to `request`; `text` is the line
         kMoveOntoStone,  // a move onto a stone, `cell`
         kMoveOffBoard,   // a move off the board, `cell` (it may lie anywhere)

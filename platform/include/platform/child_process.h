@@ -20,7 +20,8 @@ enum class StartProblem : std::uint8_t { kMissing, kFolder, kNotExecutable, kOth
 
 // A program run as a child process, spoken to through its standard input and output; its
 // standard error goes nowhere. It is started with no arguments and no shell, so nothing in its
-// path is interpreted.
+// path is interpreted. Where the system has process groups it runs in one of its own, and
+// whatever it started that still runs there when it ends, or is killed, is killed with it.
 //
 // What the process does comes to the handlers from the event loop, never within a call of this
 // class. A handler may replace the handlers or hand the process to a ProcessReaper, but must not
@@ -55,7 +56,7 @@ class ChildProcess {
     void CloseInput();
     // Started or starting, and not ended.
     bool Running() const;
-    // Ends it at once; its end still comes to the `ended` handler.
+    // Ends it and its group at once; its end still comes to the `ended` handler.
     void Kill();
     // Waits up to `ms` for it to end; whether it has.
     bool WaitForEnd(int ms);
@@ -63,8 +64,11 @@ class ChildProcess {
   private:
     void ReadOutput();
     void Finished(bool crashed);
+    void KillGroup();
 
     std::filesystem::path program_;
+    // The process group: the process id of the program, once it has started.
+    qint64 group_ = 0;
     Handlers handlers_;
     std::unique_ptr<QProcess> process_;
 };

@@ -25,6 +25,9 @@ TEST(BrainMessages, SayWhatTheBrainDidAndWhoPlaysOn) {
     BrainFailure refused = failure(Kind::kBoardRefused);
     refused.boardSize = 19;
     refused.said = "ERROR unsupported size";
+    BrainFailure ended = failure(Kind::kEnded);
+    BrainFailure endedAtOnce = failure(Kind::kEnded);
+    endedAtOnce.beforeAnyMove = true;
     BrainFailure crashed = failure(Kind::kEnded);
     crashed.crashed = true;
     BrainFailure slow = failure(Kind::kTooSlow);
@@ -45,7 +48,8 @@ TEST(BrainMessages, SayWhatTheBrainDidAndWhoPlaysOn) {
         {notExecutable, "se nepodařilo spustit: soubor není spustitelný program"},
         {missing, "se nepodařilo spustit: soubor nebyl nalezen"},
         {refused, "nehraje na ploše 19 × 19 (odpověděl „ERROR unsupported size“)"},
-        {failure(Kind::kEnded), "skončil uprostřed hry"},
+        {ended, "skončil uprostřed hry"},
+        {endedAtOnce, "skončil dřív, než zahrál první tah"},
         {crashed, "havaroval"},
         {slow, "neodpověděl včas: na tah měl 5 s"},
         {slowInParts, "neodpověděl včas: na tah měl 1,25 s"},
@@ -63,6 +67,23 @@ TEST(BrainMessages, NameTheBrainAsItNamesItself) {
     EXPECT_EQ(BrainDisplayName({"Pela", "1.2", "X", "CZ"}, "pbrain-pela"), "Pela 1.2");
     EXPECT_EQ(BrainDisplayName({"Pela", "", "", ""}, "pbrain-pela"), "Pela");
     EXPECT_EQ(BrainDisplayName({"", "1.2", "", ""}, "pbrain-pela"), "pbrain-pela");
+}
+
+TEST(BrainMessages, ShortenTheNameForTheTitle) {
+    const struct {
+        std::string name;
+        std::string shortName;
+    } cases[] = {
+        {"Pela", "Pela"},
+        {"Rapfi 2024.01 (AVX2, NNUE)", "Rapfi"},
+        {"Embryo[21.3]", "Embryo"},
+        {"Plain{x} y", "Plain"},
+        {"[Bracketed] Brain", "[Bracketed] Brain"},
+        {"", "pbrain-pela"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BrainShortName({c.name, "1.2", "", ""}, "pbrain-pela"), c.shortName) << c.name;
+    }
 }
 
 }  // namespace

@@ -16,4 +16,9 @@ std::string BrainFailureMessage(std::string_view brainName, const BrainFailure& 
 // 1.2"); the program's file name until it has answered, or when it gave no name.
 std::string BrainDisplayName(const BrainIdentity& identity, std::string_view fileName);
 
+// The brain's name short enough for a window's title: the name, or the file's name where it has
+// none, up to its first blank or bracket ("Pela" for "Pela 2024 [AVX2]"); the whole name if that
+// leaves nothing.
+std::string BrainShortName(const BrainIdentity& identity, std::string_view fileName);
+
 }  // namespace zeltrin
