@@ -74,8 +74,21 @@ no_brain_process() {
     [ -z "$(brain_processes)" ]
 }
 
+# As start_game_past_the_greeting, and the Return waits until the greeting has the keyboard: on
+# a busy machine the box may show late.
+start_past_the_greeting() {
+    local maps unmaps
+    maps=$(count_events MapNotify)
+    unmaps=$(count_events UnmapNotify)
+    start_game
+    wait_for_event_count MapNotify $((maps + 2))
+    wait_for_keyboard Information
+    x xdotool key Return
+    wait_for_event_count UnmapNotify $((unmaps + 1))
+}
+
 start_display
-start_game_past_the_greeting
+start_past_the_greeting
 
 if [ -n "$NEW_GAMES" ]; then
     for round in 1 2 3; do
