@@ -1,7 +1,7 @@
-// Feeds arbitrary bytes to the manager's session as an engine's output, in a state the first
+// Feeds arbitrary bytes to the manager's session as a brain's output, in a state the first
 // byte picks and in pieces the second byte sizes. It must never crash; however the bytes are
 // split, the same replies must come out; a reply's text must be short and fit to show; a move
-// must stand on the board as the engine's; and no more than a line's worth of bytes may be held.
+// must stand on the board as the brain's; and no more than a line's worth of bytes may be held.
 // After each answer the opponent plays the first free cell, so one input can run a whole game.
 
 #include <algorithm>
@@ -79,7 +79,7 @@ struct Driver {
 
     void Follow(const BrainReply& reply) {
         if (reply.kind == Kind::kMove) {
-            Check(session.StoneAt(reply.cell) == ManagerSession::Stone::kEngine);
+            Check(session.StoneAt(reply.cell) == ManagerSession::Stone::kBrain);
             moves.push_back(reply.cell);
         }
         const bool answered = reply.kind == Kind::kMove || reply.kind == Kind::kOk ||
@@ -104,7 +104,7 @@ void CheckText(const BrainReply& reply) {
     for (const char c : reply.text) {
         const auto byte = static_cast<unsigned char>(c);
         Check(byte >= 0x20 && byte != 0x7F);
-        // Only an engine's name may keep bytes of other scripts.
+        // Only a brain's name may keep bytes of other scripts.
         Check(byte < 0x80 || reply.kind == Kind::kAbout);
     }
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "gomocup/command_text.h"
+#include "gomocup/wire_format.h"
 
 namespace zeltrin {
 
@@ -19,8 +20,6 @@ bool IsLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-constexpr int kExactFiveRule = 1;
-
 // The parts of a manager's rule value that the brain does not play, in words; empty if none.
 std::string UnplayedRules(int rule) {
     std::string names;
@@ -34,11 +33,6 @@ std::string UnplayedRules(int rule) {
     name((rule & 8) != 0, "caro");
     name((rule & ~15) != 0, "unknown rule bits");
     return names;
-}
-
-// Zero-based "X,Y" as the manager counts.
-std::string WireCell(BoardCell cell) {
-    return std::to_string(cell.column - 1) + "," + std::to_string(cell.row - 1);
 }
 
 }  // namespace
@@ -162,23 +156,23 @@ void BrainSession::HandleSetupLine(std::string_view line, std::vector<std::strin
         setup.error = std::to_string(x) + "," + std::to_string(y) + " is off the board";
         return;
     }
-    if (field == 3) {
+    if (field == kContinuousStoneField) {
         setup.error = "field 3 is a continuous game's stone, whose owner cannot be known";
         return;
     }
-    if (field != 1 && field != 2) {
+    if (field != kOwnStoneField && field != kOpponentStoneField) {
         setup.error = "field must be 1 (own stone) or 2 (opponent's stone)";
         return;
     }
-    const BoardCell cell{x + 1, y + 1};
+    const BoardCell cell = CellFromWire(x, y);
     bool& taken =
         setup.taken[static_cast<std::size_t>(cell.column)][static_cast<std::size_t>(cell.row)];
     if (taken) {
-        setup.error = "two stones on " + WireCell(cell);
+        setup.error = "two stones on " + CellOnWire(cell);
         return;
     }
     taken = true;
-    (field == 1 ? setup.own : setup.opponent).push_back(cell);
+    (field == kOwnStoneField ? setup.own : setup.opponent).push_back(cell);
 }
 
 std::string BrainSession::HandleSetupDone() {
@@ -256,7 +250,7 @@ std::string BrainSession::Turn(std::string_view args) {
         return Error("the game is over");
     }
     if (!engine_.CanPlay(cell.column, cell.row)) {
-        return Error(WireCell(cell) + " is taken");
+        return Error(CellOnWire(cell) + " is taken");
     }
     // A move that makes a five or fills the board is refused, since the brain would have
     // nothing to answer with: it is played, and taken back again.
@@ -264,7 +258,7 @@ std::string BrainSession::Turn(std::string_view args) {
     if (engine_.GameOver()) {
         const bool full = engine_.BoardFull();
         engine_.TakeBack();
-        return Error(WireCell(cell) + (full ? " fills the board" : " makes a five") +
+        return Error(CellOnWire(cell) + (full ? " fills the board" : " makes a five") +
                      "; the brain would have nothing to answer");
     }
     return PlayBrainMove();
@@ -285,7 +279,7 @@ std::string BrainSession::Takeback(std::string_view args) {
         return Error("no stone to take back");
     }
     if (cell != moves.back()) {
-        return Error("only the last stone, " + WireCell(moves.back()) + ", can be taken back");
+        return Error("only the last stone, " + CellOnWire(moves.back()) + ", can be taken back");
     }
     engine_.TakeBack();
     return "OK";
@@ -314,7 +308,7 @@ std::vector<std::string> BrainSession::Info(std::string_view args) {
 
 std::vector<std::string> BrainSession::SetRule(int rule) {
     const FiveRule five =
-        (rule & kExactFiveRule) != 0 ? FiveRule::kExactlyFive : FiveRule::kFiveOrMore;
+        (rule & kExactFiveRuleBit) != 0 ? FiveRule::kExactlyFive : FiveRule::kFiveOrMore;
     std::vector<std::string> replies;
     // Managers repeat INFO rule before every game; the notice is worth reading once.
     if (const std::string unplayed = UnplayedRules(rule);
@@ -352,7 +346,7 @@ std::string BrainSession::ReadCell(std::string_view args, BoardCell& cell) const
         return Error(std::to_string(xy[0]) + "," + std::to_string(xy[1]) + " is off the " +
                      std::to_string(n) + "x" + std::to_string(n) + " board");
     }
-    cell = {xy[0] + 1, xy[1] + 1};
+    cell = CellFromWire(xy[0], xy[1]);
     return {};
 }
 
@@ -369,7 +363,7 @@ std::string BrainSession::PlayBrainMove() {
     const BoardCell cell = computer_.Answer(engine_, level, aggressiveness_,
                                             {nullptr, time.value_or(Searcher::kSafetyTimeCap)});
     engine_.Tahni(cell.column, cell.row);
-    return WireCell(cell);
+    return CellOnWire(cell);
 }
 
 std::optional<std::chrono::milliseconds> BrainSession::SearchTime() const {

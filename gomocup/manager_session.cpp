@@ -1,10 +1,10 @@
 #include "gomocup/manager_session.h"
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 #include "gomocup/command_text.h"
+#include "gomocup/wire_format.h"
 
 namespace zeltrin {
 
@@ -14,16 +14,6 @@ using Kind = BrainReply::Kind;
 
 bool IsWord(std::string_view word, std::string_view name) {
     return EqualsIgnoreCase(word, name);
-}
-
-std::string WireCell(BoardCell cell) {
-    return std::to_string(cell.column - 1) + "," + std::to_string(cell.row - 1);
-}
-
-// The engine's zero-based coordinate as a BoardCell's; the largest int, off every board anyway,
-// stays as it is.
-int OneBased(int wire) {
-    return wire < std::numeric_limits<int>::max() ? wire + 1 : wire;
 }
 
 }  // namespace
@@ -62,7 +52,7 @@ std::vector<std::string> ManagerSession::AskMove(std::span<const BoardCell> move
     const bool moveAwaited =
         std::any_of(awaited_.begin(), awaited_.end(),
                     [](const Pending& awaited) { return awaited.request == BrainRequest::kMove; });
-    // TURN and BEGIN build on the engine's own board, which is board_ only while it has no
+    // TURN and BEGIN build on the brain's own board, which is board_ only while it has no
     // move left to make and made none wrong.
     const bool inStep = boardKnown_ && !moveAwaited;
     std::vector<std::string> lines = InfoLines();
@@ -74,15 +64,16 @@ std::vector<std::string> ManagerSession::AskMove(std::span<const BoardCell> move
         lines.push_back("BEGIN");
     } else if (inStep && !moves.empty() && board_[Index(moves.back())] == Stone::kEmpty &&
                *position == afterTurn) {
-        lines.push_back("TURN " + WireCell(moves.back()));
+        lines.push_back("TURN " + CellOnWire(moves.back()));
     } else {
         for (Pending& awaited : awaited_) {
             awaited.givenUp = awaited.givenUp || awaited.request == BrainRequest::kMove;
         }
         lines.push_back("BOARD");
         for (const BoardCell cell : moves) {
-            const bool own = (*position)[Index(cell)] == Stone::kEngine;
-            lines.push_back(WireCell(cell) + (own ? ",1" : ",2"));
+            const bool own = (*position)[Index(cell)] == Stone::kBrain;
+            lines.push_back(CellOnWire(cell) + "," +
+                            std::to_string(own ? kOwnStoneField : kOpponentStoneField));
         }
         lines.push_back("DONE");
     }
@@ -156,6 +147,10 @@ BrainReply ManagerSession::Handle(const BrainLine& line) {
     if (IsWord(word, "ERROR") || IsWord(word, "UNKNOWN")) {
         return Refusal(std::move(reply), rest);
     }
+    if (Awaited() == BrainRequest::kAbout) {
+        // Whatever line comes is the answer; a brain that says no pairs just has no name.
+        return AboutReply(std::move(reply), ParseAboutReply(text).value_or(BrainIdentity{}));
+    }
     if (IsWord(word, "OK")) {
         return Ok(std::move(reply));
     }
@@ -188,16 +183,16 @@ std::size_t ManagerSession::Index(BoardCell cell) {
 std::optional<ManagerSession::Board> ManagerSession::Position(
     std::span<const BoardCell> moves) const {
     if (moves.size() >= static_cast<std::size_t>(boardSize_ * boardSize_)) {
-        return std::nullopt;  // no cell left for the engine
+        return std::nullopt;  // no cell left for the brain
     }
-    // The engine plays the side to move: the crosses after an even number of moves.
-    const std::size_t engineParity = moves.size() % 2;
+    // The brain plays the side to move: the crosses after an even number of moves.
+    const std::size_t brainParity = moves.size() % 2;
     Board position{};
     for (std::size_t i = 0; i < moves.size(); ++i) {
         if (!OnBoard(moves[i]) || position[Index(moves[i])] != Stone::kEmpty) {
             return std::nullopt;
         }
-        position[Index(moves[i])] = i % 2 == engineParity ? Stone::kEngine : Stone::kOpponent;
+        position[Index(moves[i])] = i % 2 == brainParity ? Stone::kBrain : Stone::kOpponent;
     }
     return position;
 }
@@ -221,7 +216,7 @@ std::vector<std::string> ManagerSession::InfoLines() {
         "INFO timeout_match " + std::to_string(info_.matchTimeMs),
         "INFO max_memory " + std::to_string(info_.maxMemoryBytes),
         std::string("INFO game_type ") + (info_.opponentIsHuman ? "0" : "1"),
-        std::string("INFO rule ") + (info_.five == FiveRule::kExactlyFive ? "1" : "0"),
+        "INFO rule " + std::to_string(info_.five == FiveRule::kExactlyFive ? kExactFiveRuleBit : 0),
     };
 }
 
@@ -266,7 +261,7 @@ BrainReply ManagerSession::Ok(BrainReply reply) {
 }
 
 BrainReply ManagerSession::Move(BrainReply reply, int x, int y) {
-    reply.cell = {OneBased(x), OneBased(y)};
+    reply.cell = CellFromWire(x, y);
     const std::optional<Pending> awaited = TakeAwaited({BrainRequest::kMove});
     if (!awaited) {
         reply.kind = Kind::kUnexpected;
@@ -280,7 +275,7 @@ BrainReply ManagerSession::Move(BrainReply reply, int x, int y) {
         boardKnown_ = false;
     } else {
         reply.kind = Kind::kMove;
-        board_[Index(reply.cell)] = Stone::kEngine;
+        board_[Index(reply.cell)] = Stone::kBrain;
     }
     return reply;
 }
@@ -294,15 +289,6 @@ BrainReply ManagerSession::AboutReply(BrainReply reply, BrainIdentity identity) 
     reply.text = identity.name;
     identity_ = std::move(identity);
     return reply;
-}
-
-std::string WireText(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) {
-        text += line;
-        text += "\r\n";
-    }
-    return text;
 }
 
 }  // namespace zeltrin

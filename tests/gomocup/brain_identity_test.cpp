@@ -11,7 +11,7 @@ TEST(ParseAboutReply, ReadsThePairsHoweverTheyAreWritten) {
     struct Case {
         const char* name;
         std::string line;
-        std::string engineName;
+        std::string brainName;
         std::string version;
         std::string country;
     };
@@ -23,7 +23,7 @@ TEST(ParseAboutReply, ReadsThePairsHoweverTheyAreWritten) {
         {"blanks between the pairs", R"(name="A" version="3")", "A", "3", ""},
         {"a quote and a comma inside a value", R"(name="The "Best", One", version="4")",
          "The \"Best\", One", "4", ""},
-        {"unquoted values", "name=Plain Engine, version=5", "Plain Engine", "5", ""},
+        {"unquoted values", "name=Plain Brain, version=5", "Plain Brain", "5", ""},
         {"other keys are read over", R"(www="x.cz", email="a@b", name="Y")", "Y", "", ""},
         {"control bytes become '?'", "name=\"a\x01\x1b[2Jb\"", "a??[2Jb", "", ""},
         {"blanks around a value go", R"(name="  Spaced  ")", "Spaced", "", ""},
@@ -34,7 +34,7 @@ TEST(ParseAboutReply, ReadsThePairsHoweverTheyAreWritten) {
     for (const Case& c : cases) {
         const auto identity = ParseAboutReply(c.line);
         ASSERT_TRUE(identity.has_value()) << c.name;
-        EXPECT_EQ(identity->name, c.engineName) << c.name;
+        EXPECT_EQ(identity->name, c.brainName) << c.name;
         EXPECT_EQ(identity->version, c.version) << c.name;
         EXPECT_EQ(identity->country, c.country) << c.name;
     }

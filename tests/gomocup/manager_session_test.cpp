@@ -22,7 +22,7 @@ Lines Concat(Lines a, const Lines& b) {
     return a;
 }
 
-// What the engine's output means, line by line, as the window would read it.
+// What the brain's output means, line by line, as the window would read it.
 std::vector<BrainReply> Replies(ManagerSession& session, std::string_view output) {
     session.Receive(output);
     std::vector<BrainReply> replies;
@@ -38,13 +38,13 @@ BrainReply OnlyReply(ManagerSession& session, std::string_view line) {
     return replies.empty() ? BrainReply{} : replies.front();
 }
 
-// A game on 15 x 15 that the engine has accepted.
+// A game on 15 x 15 that the brain has accepted.
 void StartGame(ManagerSession& session) {
     session.Start(15);
     ASSERT_EQ(OnlyReply(session, "OK").kind, Kind::kOk);
 }
 
-// One command and the scripted engine's answer, as a table row.
+// One command and the scripted brain's answer, as a table row.
 struct Step {
     const char* name;
     std::function<Lines(ManagerSession&)> command;
@@ -76,7 +76,7 @@ TEST(ManagerSession, HoldsAWholeConversation) {
          BrainRequest::kAbout,
          {},
          "Pela"},
-        {"the engine opens: the INFO lines first",
+        {"the brain opens: the INFO lines first",
          [](ManagerSession& s) { return s.AskMove({}); },
          Concat(kInfo, {"BEGIN"}),
          "7,7",
@@ -92,7 +92,7 @@ TEST(ManagerSession, HoldsAWholeConversation) {
          Kind::kMove,
          BrainRequest::kMove,
          {9, 9}},
-        // The player took back his move with the engine's answer and played elsewhere.
+        // The player took back his move with the brain's answer and played elsewhere.
         {"a take back sends the whole position",
          [](ManagerSession& s) {
              return s.AskMove(std::vector<BoardCell>{{8, 8}, {7, 7}});
@@ -144,8 +144,8 @@ TEST(ManagerSession, HoldsAWholeConversation) {
     EXPECT_EQ(session.TurnTimeLimitMs(), 2000);
     // The board as sent and received since RESTART.
     EXPECT_EQ(session.StoneAt({1, 1}), Stone::kOpponent);
-    EXPECT_EQ(session.StoneAt({2, 2}), Stone::kEngine);
-    EXPECT_EQ(session.StoneAt({15, 15}), Stone::kEngine);
+    EXPECT_EQ(session.StoneAt({2, 2}), Stone::kBrain);
+    EXPECT_EQ(session.StoneAt({15, 15}), Stone::kBrain);
     EXPECT_EQ(session.StoneAt({8, 8}), Stone::kEmpty);
 
     EXPECT_EQ(session.End(), Lines{"END"});
@@ -154,7 +154,7 @@ TEST(ManagerSession, HoldsAWholeConversation) {
     EXPECT_EQ(session.AskAbout(), Lines{});
 }
 
-// Where the session stands when the engine's line comes.
+// Where the session stands when the brain's line comes.
 enum class Awaiting { kStart19, kRestart, kTurn, kAbout, kNothing, kEnded };
 
 void Prepare(ManagerSession& session, Awaiting awaiting) {
@@ -242,8 +242,11 @@ TEST(ManagerSession, TellsWhatEachLineMeans) {
          Kind::kUnexpected},
         {"OK when a move is awaited", Awaiting::kTurn, {"OK"}, Kind::kUnexpected},
         {"a move when OK is awaited", Awaiting::kStart19, {"9,9"}, Kind::kUnexpected, {10, 10}},
-        {"a move when ABOUT is awaited", Awaiting::kAbout, {"9,9"}, Kind::kUnexpected, {10, 10}},
-        {"no pairs when ABOUT is awaited", Awaiting::kAbout, {"Pela 1.2"}, Kind::kJunk},
+        {"a move when ABOUT is awaited: the brain has no name",
+         Awaiting::kAbout,
+         {"9,9"},
+         Kind::kAbout},
+        {"no pairs when ABOUT is awaited", Awaiting::kAbout, {"Pela 1.2"}, Kind::kAbout},
         {"a move after END", Awaiting::kEnded, {"6,7"}, Kind::kIgnored},
     };
     for (const Case& c : cases) {
@@ -261,20 +264,20 @@ TEST(ManagerSession, TellsWhatEachLineMeans) {
         const bool answers =
             c.kind != Kind::kIgnored && c.kind != Kind::kJunk && c.kind != Kind::kUnexpected;
         EXPECT_EQ(session.Awaited(), answers ? BrainRequest::kNone : awaited) << c.name;
-        // The board changes only by the engine's legal move.
-        const BoardCell engineCell{7, 8};
-        EXPECT_EQ(session.StoneAt(engineCell) == Stone::kEngine, c.kind == Kind::kMove) << c.name;
+        // The board changes only by the brain's legal move.
+        const BoardCell brainCell{7, 8};
+        EXPECT_EQ(session.StoneAt(brainCell) == Stone::kBrain, c.kind == Kind::kMove) << c.name;
     }
 }
 
-TEST(ManagerSession, RefusalsCloseTheGameOrForgetTheEnginesBoard) {
+TEST(ManagerSession, RefusalsCloseTheGameOrForgetTheBrainsBoard) {
     ManagerSession refusedStart;
     refusedStart.Start(19);
     ASSERT_EQ(OnlyReply(refusedStart, "ERROR unsupported size").kind, Kind::kRefused);
     EXPECT_EQ(refusedStart.AskMove({}), Lines{}) << "no game to move in";
     EXPECT_EQ(refusedStart.Start(15), Lines{"START 15"});
 
-    // After a refused or wrong move the engine's board is unknown: the next position goes as
+    // After a refused or wrong move the brain's board is unknown: the next position goes as
     // BOARD, even one that TURN could give from the session's board.
     for (const char* answer : {"ERROR busy", "20,20", "-1,3"}) {
         ManagerSession session;
@@ -290,7 +293,7 @@ TEST(ManagerSession, RefusalsCloseTheGameOrForgetTheEnginesBoard) {
 TEST(ManagerSession, DropsTheAnswerToAPositionThatHasChanged) {
     ManagerSession session;
     StartGame(session);
-    // The player takes his move back while the engine thinks, and plays elsewhere.
+    // The player takes his move back while the brain thinks, and plays elsewhere.
     EXPECT_EQ(session.AskMove(std::vector<BoardCell>{{8, 8}}), Concat(kInfo, {"TURN 7,7"}));
     EXPECT_EQ(session.AskMove(std::vector<BoardCell>{{3, 3}}), (Lines{"BOARD", "2,2,2", "DONE"}));
     const std::vector<BrainReply> replies = Replies(session, "8,8\r\n7,7\r\n");
@@ -298,7 +301,7 @@ TEST(ManagerSession, DropsTheAnswerToAPositionThatHasChanged) {
     EXPECT_EQ(replies[0].kind, Kind::kDropped);
     EXPECT_EQ(replies[1].kind, Kind::kMove);
     EXPECT_EQ(session.StoneAt({9, 9}), Stone::kEmpty) << "the dropped move is not played";
-    EXPECT_EQ(session.StoneAt({8, 8}), Stone::kEngine);
+    EXPECT_EQ(session.StoneAt({8, 8}), Stone::kBrain);
     EXPECT_EQ(session.StoneAt({3, 3}), Stone::kOpponent);
 
     // A new game gives up a move and an OK still owed, but not an ABOUT.
@@ -317,19 +320,19 @@ TEST(ManagerSession, DropsTheAnswerToAPositionThatHasChanged) {
     EXPECT_EQ(session.StoneAt({6, 6}), Stone::kEmpty);
 }
 
-TEST(ManagerSession, AsksWithTurnOnlyWhenTheEngineKnowsTheRest) {
+TEST(ManagerSession, AsksWithTurnOnlyWhenTheBrainKnowsTheRest) {
     struct Case {
         const char* name;
         std::vector<BoardCell> moves;
         std::string last;
     };
-    // The engine opened on the centre (8,8) and the player answered on 9,8; the engine's answer
+    // The brain opened on the centre (8,8) and the player answered on 9,8; the brain's answer
     // 10,8 stands. Then the game is asked about again.
     const Case cases[] = {
         {"one new stone of the opponent's", {{8, 8}, {9, 8}, {10, 8}, {1, 1}}, "TURN 0,0"},
         {"one stone taken back", {{8, 8}, {9, 8}}, "DONE"},
-        {"another stone of the engine's", {{8, 8}, {9, 8}, {11, 8}, {1, 1}}, "DONE"},
-        {"the engine plays the other side", {{8, 8}, {9, 8}, {10, 8}}, "DONE"},
+        {"another stone of the brain's", {{8, 8}, {9, 8}, {11, 8}, {1, 1}}, "DONE"},
+        {"the brain plays the other side", {{8, 8}, {9, 8}, {10, 8}}, "DONE"},
         {"two new stones", {{8, 8}, {9, 8}, {10, 8}, {1, 1}, {2, 2}, {3, 3}}, "DONE"},
     };
     for (const Case& c : cases) {
@@ -398,11 +401,6 @@ TEST(ManagerSession, TakesALastLineWithoutItsEndWhenTheOutputCloses) {
     const std::optional<BrainReply> reply = session.NextReply();
     ASSERT_TRUE(reply.has_value());
     EXPECT_EQ(reply->kind, Kind::kOk);
-}
-
-TEST(ManagerSession, WritesCrLfLines) {
-    EXPECT_EQ(WireText({"BOARD", "7,7,1", "DONE"}), "BOARD\r\n7,7,1\r\nDONE\r\n");
-    EXPECT_EQ(WireText({}), "");
 }
 
 }  // namespace

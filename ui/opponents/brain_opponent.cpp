@@ -1,22 +1,27 @@
 #include "ui/opponents/brain_opponent.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <algorithm>
-#include <string_view>
 #include <utility>
 
 namespace zeltrin {
 
 namespace {
 
-using Kind = BrainReply::Kind;
+BrainFailure::StartProblem ProblemOf(platform::StartProblem problem) {
+    switch (problem) {
+        case platform::StartProblem::kMissing:
+            return BrainFailure::StartProblem::kMissing;
+        case platform::StartProblem::kFolder:
+            return BrainFailure::StartProblem::kFolder;
+        case platform::StartProblem::kNotExecutable:
+            return BrainFailure::StartProblem::kNotExecutable;
+        case platform::StartProblem::kOther:
+            break;
+    }
+    return BrainFailure::StartProblem::kOther;
+}
 
-BrainFailure FailureOf(BrainFailure::Kind kind, std::string said = {}) {
-    BrainFailure failure;
-    failure.kind = kind;
-    failure.said = std::move(said);
-    return failure;
+bool SameQuestion(const Position& a, const Position& b) {
+    return a.boardSize == b.boardSize && a.moves == b.moves;
 }
 
 }  // namespace
@@ -28,19 +33,14 @@ BrainOpponent::BrainOpponent(std::filesystem::path program, int turnTimeMs, Fail
       nameReport_(std::move(named)) {
     info_.turnTimeMs = turnTimeMs;
     replyTimer_.setSingleShot(true);
+    // A coarse timer may go off 5 % early, a whole second of a long turn's time.
+    replyTimer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&replyTimer_, &QTimer::timeout, &receiver_, [this] { TimeRanOut(); });
 }
 
 BrainOpponent::~BrainOpponent() {
+    // Every brain still ending has its grace, then is killed, and is reaped as the reaper goes.
     LetGo();
-    // Every engine still ending has its grace, then is killed, and is reaped before this goes.
-    for (const std::unique_ptr<QProcess>& process : ending_) {
-        QObject::disconnect(process.get(), nullptr, &receiver_, nullptr);
-        if (!process->waitForFinished(kEndGraceMs)) {
-            process->kill();
-            process->waitForFinished();
-        }
-    }
 }
 
 void BrainOpponent::Prepare(int boardSize) {
@@ -51,18 +51,27 @@ void BrainOpponent::Prepare(int boardSize) {
 
 void BrainOpponent::NewGame(int boardSize) {
     if (failed_ || !process_) {
-        return;  // the first question starts the engine
+        return;  // the first question starts the brain
     }
     if (session_->BoardSize() != boardSize) {
         Launch(boardSize);
         return;
     }
-    Send(session_->Restart());
-    KeepTime(true);
+    restartWaiting_ = restartWaiting_ || gameBegun_;
+    SendWaiting();
+}
+
+void BrainOpponent::SetTurnTime(int turnTimeMs) {
+    info_.turnTimeMs = turnTimeMs;
+    if (session_) {
+        session_->SetMatchInfo(info_);
+    }
 }
 
 void BrainOpponent::Ask(const Position& position, Answer answer) {
     answer_ = std::move(answer);
+    // The move owed may be the answer to this very question, asked again after a stop.
+    questionSent_ = questionSent_ && question_ && SameQuestion(*question_, position);
     question_ = position;
     if (failed_) {
         return;  // told already; the window gives the move to another computer
@@ -70,8 +79,7 @@ void BrainOpponent::Ask(const Position& position, Answer answer) {
     if (!process_ || session_->BoardSize() != position.boardSize) {
         Launch(position.boardSize);
     }
-    Send(session_->AskMove(position.moves));
-    KeepTime(true);
+    SendWaiting();
 }
 
 void BrainOpponent::Stop() {
@@ -79,169 +87,140 @@ void BrainOpponent::Stop() {
 }
 
 QString BrainOpponent::Name() const {
-    const std::string fileName = program_.filename().string();
-    return QString::fromStdString(BrainDisplayName(identity_, fileName));
+    return QString::fromStdString(BrainDisplayName(identity_, program_.filename().string()));
+}
+
+QString BrainOpponent::ShortName() const {
+    return QString::fromStdString(BrainShortName(identity_, program_.filename().string()));
 }
 
 bool BrainOpponent::Running() const {
-    return process_ && process_->state() != QProcess::NotRunning;
+    return process_ && process_->Running();
 }
 
 void BrainOpponent::Launch(int boardSize) {
     LetGo();
-    refusedStart_.reset();
+    referee_.NewProcess();
     session_ = std::make_unique<ManagerSession>(info_);
-    process_ = std::make_unique<QProcess>();
-    QProcess& process = *process_;
-    // The program itself, with no shell and no arguments: nothing in its path is interpreted.
-    process.setProgram(QFile::decodeName(program_.c_str()));
-    // Engines look for their files beside themselves.
-    process.setWorkingDirectory(QFile::decodeName(program_.parent_path().c_str()));
-    process.setStandardErrorFile(QProcess::nullDevice());
-    QObject::connect(&process, &QProcess::readyReadStandardOutput, &receiver_,
-                     [this] { ReadOutput(); });
-    QObject::connect(
-        &process, &QProcess::finished, &receiver_,
-        [this](int exitCode, QProcess::ExitStatus status) { ProcessEnded(exitCode, status); });
-    QObject::connect(&process, &QProcess::errorOccurred, &receiver_,
-                     [this](QProcess::ProcessError error) { StartFailed(error); });
-    process.start(QIODevice::ReadWrite);
-    // Written as soon as the process runs; the engine answers them in order.
+    aboutWaiting_ = true;
+    restartWaiting_ = false;
+    questionSent_ = false;
+    gameBegun_ = false;
+    platform::ChildProcess::Handlers handlers;
+    handlers.output = [this](std::string_view bytes) { Receive(bytes); };
+    handlers.written = [this] { StartClock(); };
+    handlers.ended = [this](bool crashed) { ProcessEnded(crashed); };
+    handlers.notStarted = [this](platform::StartProblem problem) {
+        Fail(referee_.NotStarted(ProblemOf(problem)));
+    };
+    // Brains look for their files beside themselves.
+    process_ = std::make_unique<platform::ChildProcess>(program_, program_.parent_path(),
+                                                        std::move(handlers));
+    // Written as soon as the process runs.
     Send(session_->Start(boardSize));
-    Send(session_->AskAbout());
-    KeepTime(true);
+}
+
+void BrainOpponent::SendWaiting() {
+    if (!session_ || failed_ || session_->AwaitingReply()) {
+        return;
+    }
+    if (aboutWaiting_) {
+        aboutWaiting_ = false;
+        Send(session_->AskAbout());
+    } else if (restartWaiting_) {
+        restartWaiting_ = false;
+        gameBegun_ = false;
+        Send(session_->Restart());
+    } else if (answer_ && !questionSent_ && question_) {
+        const std::vector<std::string> lines = session_->AskMove(question_->moves);
+        questionSent_ = !lines.empty();
+        gameBegun_ = gameBegun_ || questionSent_;
+        Send(lines);
+    }
 }
 
 void BrainOpponent::Send(const std::vector<std::string>& lines) {
     if (process_ && !lines.empty()) {
-        const std::string text = WireText(lines);
-        process_->write(text.data(), static_cast<qint64>(text.size()));
+        process_->Write(WireText(lines));
+        // Counted again from the moment the lines are in the pipe; this is for a pipe that
+        // never takes them.
+        StartClock();
     }
 }
 
-void BrainOpponent::ReadOutput() {
-    if (!process_ || !session_) {
-        return;
+void BrainOpponent::Receive(std::string_view bytes) {
+    if (session_) {
+        session_->Receive(bytes);
+        HandleReplies();
     }
-    const QByteArray bytes = process_->readAllStandardOutput();
-    session_->Receive(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    HandleReplies();
 }
 
 void BrainOpponent::HandleReplies() {
-    bool answered = false;
     // A reply may start a new process (or fail): the session is looked up for every line.
     while (session_ && !failed_) {
         const std::optional<BrainReply> reply = session_->NextReply();
         if (!reply) {
             break;
         }
-        // MESSAGE and DEBUG lines answer nothing: an engine that only talks runs out of time.
-        answered = answered || reply->kind != Kind::kIgnored;
-        Handle(*reply);
+        Follow(referee_.Judge(*reply, *session_));
     }
-    KeepTime(answered);
+    // MESSAGE and DEBUG lines answer nothing: a brain that only talks runs out of time.
+    if (!session_ || !session_->AwaitingReply()) {
+        replyTimer_.stop();
+    }
+    SendWaiting();
 }
 
-void BrainOpponent::Handle(const BrainReply& reply) {
-    switch (reply.kind) {
-        case Kind::kIgnored:
-        case Kind::kDropped:
-        case Kind::kOk:
-            return;
-        case Kind::kAbout:
-            identity_ = session_->Identity();
-            if (nameReport_) {
-                nameReport_();
-            }
-            if (refusedStart_) {
-                Fail(*refusedStart_);
-            }
-            return;
-        case Kind::kMove:
-            if (answer_) {
-                const Answer answer = std::exchange(answer_, nullptr);
-                answer(reply.cell);
-            }
-            return;
-        case Kind::kRefused:
-            if (reply.request == BrainRequest::kRestart) {
-                // An engine that knows no RESTART gets a new process for the new game.
-                Launch(session_->BoardSize());
-                if (answer_ && question_) {
-                    Send(session_->AskMove(question_->moves));
-                }
-            } else if (reply.request == BrainRequest::kStart) {
-                BrainFailure failure = FailureOf(BrainFailure::Kind::kBoardRefused, reply.text);
-                failure.boardSize = session_->BoardSize();
-                // Told once the ABOUT sent with START has been answered, so that the player
-                // reads the engine's own name.
-                refusedStart_ = std::move(failure);
-                if (session_->Awaited() != BrainRequest::kAbout) {
-                    Fail(*refusedStart_);
-                }
-            } else if (reply.request == BrainRequest::kMove) {
-                Fail(FailureOf(BrainFailure::Kind::kMoveRefused, reply.text));
-            } else if (refusedStart_) {
-                Fail(*refusedStart_);  // an ABOUT refused leaves the engine its file's name
-            }
-            return;
-        case Kind::kMoveOntoStone: {
-            BrainFailure failure = FailureOf(BrainFailure::Kind::kMoveOntoStone);
-            failure.cell = reply.cell;
-            Fail(std::move(failure));
-            return;
+void BrainOpponent::Follow(const BrainVerdict& verdict) {
+    if (verdict.named) {
+        identity_ = session_->Identity();
+        if (nameReport_) {
+            nameReport_();
         }
-        case Kind::kMoveOffBoard:
-            Fail(FailureOf(BrainFailure::Kind::kMoveOffBoard, reply.text));
-            return;
-        case Kind::kJunk:
-        case Kind::kUnexpected:
-            Fail(FailureOf(BrainFailure::Kind::kJunk, reply.text));
-            return;
+    }
+    if (verdict.failure) {
+        Fail(*verdict.failure);
+        return;
+    }
+    if (verdict.move && std::exchange(questionSent_, false) && answer_) {
+        const Answer answer = std::exchange(answer_, nullptr);
+        answer(*verdict.move);
+    }
+    if (verdict.newProcess) {
+        // A brain that knows no RESTART gets a new process for the new game; the question
+        // waiting goes to it.
+        Launch(session_->BoardSize());
     }
 }
 
-void BrainOpponent::ProcessEnded(int /*exitCode*/, QProcess::ExitStatus status) {
-    // What it wrote before it ended counts, a last line without its line end too.
-    ReadOutput();
+void BrainOpponent::ProcessEnded(bool crashed) {
+    // What it wrote before it ended has been read; a last line without its line end counts too.
     if (session_ && !failed_) {
         session_->OutputEnded();
         HandleReplies();
     }
-    BrainFailure failure = FailureOf(BrainFailure::Kind::kEnded);
-    failure.crashed = status == QProcess::CrashExit;
-    Fail(std::move(failure));
-}
-
-void BrainOpponent::StartFailed(QProcess::ProcessError error) {
-    if (error == QProcess::FailedToStart) {
-        BrainFailure failure = FailureOf(BrainFailure::Kind::kNotStarted);
-        failure.startProblem = WhyNotStarted();
-        Fail(std::move(failure));
-    }
-    // A crash comes as the end of the process as well; a failed write is followed by the end.
+    Fail(referee_.ProcessEnded(crashed));
 }
 
 void BrainOpponent::TimeRanOut() {
-    if (!session_) {
+    if (!session_ || !session_->AwaitingReply()) {
         return;
     }
-    const BrainRequest awaited = session_->Awaited();
-    // Late with a move nobody waits for any more costs nothing until it is asked again.
-    if (answer_ || refusedStart_ || awaited == BrainRequest::kStart ||
-        awaited == BrainRequest::kRestart) {
-        BrainFailure failure = FailureOf(BrainFailure::Kind::kTooSlow);
-        failure.timeLimitMs = info_.turnTimeMs;
-        Fail(std::move(failure));
+    const bool moveWanted = answer_ != nullptr && questionSent_;
+    if (std::optional<BrainFailure> failure = referee_.OutOfTime(*session_, moveWanted)) {
+        Fail(std::move(*failure));
+        return;
     }
+    // Late with a move nobody waits for: rather than wait longer, a new process for whatever
+    // comes next.
+    const int boardSize = session_->BoardSize();
+    Launch(boardSize);
+    SendWaiting();
 }
 
-void BrainOpponent::KeepTime(bool fresh) {
-    if (!session_ || !session_->AwaitingReply()) {
-        replyTimer_.stop();
-    } else if (fresh || !replyTimer_.isActive()) {
-        replyTimer_.start(info_.turnTimeMs + kPipeAllowanceMs);
+void BrainOpponent::StartClock() {
+    if (session_ && session_->AwaitingReply()) {
+        replyTimer_.start(info_.turnTimeMs + kToleranceMs);
     }
 }
 
@@ -251,11 +230,6 @@ void BrainOpponent::Fail(BrainFailure failure) {
     }
     failed_ = true;
     answer_ = nullptr;
-    // Whatever else goes wrong while a refused START waits for the engine's name, the refusal is
-    // what the player needs to hear.
-    if (refusedStart_) {
-        failure = *refusedStart_;
-    }
     LetGo();
     // Never from within a call of this class: the window may ask or stop again meanwhile.
     QMetaObject::invokeMethod(
@@ -265,48 +239,14 @@ void BrainOpponent::Fail(BrainFailure failure) {
 
 void BrainOpponent::LetGo() {
     replyTimer_.stop();
-    if (!process_) {
-        session_.reset();
-        return;
-    }
-    QProcess* const process = process_.get();
-    QObject::disconnect(process, nullptr, &receiver_, nullptr);
-    if (process->state() == QProcess::NotRunning) {
-        // Perhaps within one of its own signals: deleted once that is over.
-        process_.release()->deleteLater();
-        session_.reset();
-        return;
-    }
-    if (session_) {
+    if (process_ && process_->Running() && session_) {
+        // A brain that still thinks reads it once it has answered, or is killed after its grace.
         Send(session_->End());
     }
-    process->closeWriteChannel();
-    QObject::connect(process, &QProcess::finished, &receiver_, [this, process] {
-        const auto ended = std::find_if(
-            ending_.begin(), ending_.end(),
-            [process](const std::unique_ptr<QProcess>& owned) { return owned.get() == process; });
-        if (ended != ending_.end()) {
-            ended->release()->deleteLater();
-            ending_.erase(ended);
-        }
-    });
-    QTimer::singleShot(kEndGraceMs, process, [process] { process->kill(); });
-    ending_.push_back(std::move(process_));
+    if (process_) {
+        reaper_.Take(std::move(process_));
+    }
     session_.reset();
-}
-
-BrainFailure::StartProblem BrainOpponent::WhyNotStarted() const {
-    const QFileInfo file(QFile::decodeName(program_.c_str()));
-    if (!file.exists()) {
-        return BrainFailure::StartProblem::kMissing;
-    }
-    if (file.isDir()) {
-        return BrainFailure::StartProblem::kFolder;
-    }
-    if (!file.isExecutable()) {
-        return BrainFailure::StartProblem::kNotExecutable;
-    }
-    return BrainFailure::StartProblem::kOther;
 }
 
 }  // namespace zeltrin

@@ -362,7 +362,7 @@ void TOkno1::ShowHint() {
 
 void TOkno1::ShowOpponent() {
     const BrainOpponent* const brain = opponents_.PlayingBrain();
-    setWindowTitle(brain ? QString::fromStdString(TitleWithProgram(brain->Name().toStdString()))
+    setWindowTitle(brain ? QString::fromStdString(TitleWithProgram(brain->ShortName().toStdString()))
                          : Czech(kProgramTitle));
     UpdateCommands();
 }

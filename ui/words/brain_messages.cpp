@@ -46,7 +46,11 @@ std::string WhatHappened(const BrainFailure& failure) {
                    (failure.said.empty() ? std::string()
                                          : " (odpověděl " + Quoted(failure.said) + ")");
         case Kind::kEnded:
-            return failure.crashed ? "havaroval" : "skončil uprostřed hry";
+            if (failure.crashed) {
+                return "havaroval";
+            }
+            return failure.beforeAnyMove ? "skončil dřív, než zahrál první tah"
+                                         : "skončil uprostřed hry";
         case Kind::kTooSlow:
             return "neodpověděl včas: na tah měl " + Seconds(failure.timeLimitMs);
         case Kind::kMoveRefused:
@@ -63,8 +67,8 @@ std::string WhatHappened(const BrainFailure& failure) {
 
 }  // namespace
 
-std::string BrainFailureMessage(std::string_view engineName, const BrainFailure& failure) {
-    return "Program " + Quoted(engineName) + " " + WhatHappened(failure) +
+std::string BrainFailureMessage(std::string_view brainName, const BrainFailure& failure) {
+    return "Program " + Quoted(brainName) + " " + WhatHappened(failure) +
            ". Dál hraje Základní počítač.";
 }
 
@@ -73,6 +77,12 @@ std::string BrainDisplayName(const BrainIdentity& identity, std::string_view fil
         return std::string(fileName);
     }
     return identity.version.empty() ? identity.name : identity.name + " " + identity.version;
+}
+
+std::string BrainShortName(const BrainIdentity& identity, std::string_view fileName) {
+    const std::string_view whole = identity.name.empty() ? fileName : identity.name;
+    const std::string_view start = whole.substr(0, whole.find_first_of(" \t([{<"));
+    return std::string(start.empty() ? whole : start);
 }
 
 }  // namespace zeltrin

@@ -4,8 +4,8 @@
 
 namespace zeltrin {
 
-std::string TitleWithProgram(std::string_view programName) {
-    return std::string(kProgramTitle) + " – " + std::string(ShortProgramName(programName));
+std::string TitleWithProgram(std::string_view shortName) {
+    return std::string(kProgramTitle) + " – " + std::string(shortName);
 }
 
 std::string HelpWithProgram(std::string_view programName, std::string_view programFile) {

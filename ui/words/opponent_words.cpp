@@ -34,12 +34,4 @@ std::string RecordText(const std::array<Score, kLevelNames.size()>& levels,
     return text;
 }
 
-std::string_view ShortProgramName(std::string_view name) {
-    const std::size_t end = name.find_first_of(" \t([{<");
-    if (end == 0 || end == std::string_view::npos) {
-        return name;
-    }
-    return name.substr(0, end);
-}
-
 }  // namespace zeltrin

@@ -7,7 +7,7 @@
 
 namespace zeltrin {
 
-// What an engine says about itself in answer to ABOUT:
+// What a brain says about itself in answer to ABOUT:
 //   name="Pela", version="1.2", author="Jan Novák", country="CZ"
 // Keys the game does not show are read over; a missing key leaves its field empty.
 struct BrainIdentity {
@@ -27,7 +27,7 @@ inline constexpr std::size_t kMaxIdentityValueLength = 60;
 //
 // Values are made fit to show: every control byte becomes '?', blanks around are trimmed, and a
 // value longer than kMaxIdentityValueLength is cut there at a character boundary. Bytes of other
-// scripts stay as they are (an engine's name may well be Czech); the window decodes them as
+// scripts stay as they are (a brain's name may well be Czech); the window decodes them as
 // UTF-8, and a byte that is none shows as the replacement character.
 std::optional<BrainIdentity> ParseAboutReply(std::string_view line);
 

@@ -7,21 +7,21 @@
 
 namespace zeltrin {
 
-// One line an engine wrote, without its line end.
+// One line a brain wrote, without its line end.
 struct BrainLine {
     std::string text;
     // The line ran past the reader's limit: text is its start, the rest was dropped unread.
     bool cut = false;
 };
 
-// Splits what an engine writes on its standard output into lines, as the bytes come from the
+// Splits what a brain writes on its standard output into lines, as the bytes come from the
 // pipe: in chunks split anywhere, with CR LF, LF or a lone CR as line ends. Bytes are only
 // bytes here (NUL, invalid UTF-8 and the like pass through); judging a line is the session's
 // job.
 //
 // The reader holds at most maxLineLength bytes of a line. The moment a line outgrows that, its
 // start comes out as a cut line, without waiting for its line end, and the rest up to the line
-// end is skipped as it arrives. So an engine writing a megabyte without a line end costs this
+// end is skipped as it arrives. So a brain writing a megabyte without a line end costs this
 // much memory and is known for junk after its first maxLineLength + 1 bytes.
 //
 // Empty lines are skipped, as the protocol asks of a manager. So a CR returns its line at once,
@@ -33,10 +33,10 @@ class BrainOutputReader {
 
     explicit BrainOutputReader(std::size_t maxLineLength = kMaxLineLength);
 
-    // Takes the next bytes the engine wrote; Next() hands out the lines in them.
+    // Takes the next bytes the brain wrote; Next() hands out the lines in them.
     void Append(std::string_view bytes);
 
-    // The engine's output has closed: a last line without its line end is a line too.
+    // The brain's output has closed: a last line without its line end is a line too.
     void EndOfOutput();
 
     // The next complete (or cut) line, or nothing until more bytes are appended.

@@ -17,15 +17,15 @@
 
 namespace zeltrin {
 
-// The Gomocup brain protocol over the game engine, as a pure function of lines in and lines
-// out: main() only moves lines between the pipes and this class.
+// The Gomocup brain protocol over the game's GameEngine, as a pure function of lines in and
+// lines out: main() only moves lines between the pipes and this class.
 //
-// Coordinates on the wire count from zero: X is the column (0 = "A"), Y the row (0 = top).
-// The brain always plays the side to move. Every refused command leaves the game exactly as
-// it was: what can be checked is checked before the engine is touched, and a TURN or a BOARD
-// refused for the position it makes is taken back, or the game before it set up again.
+// Cells on the wire are as wire_format.h writes them, counted from zero. The brain always
+// plays the side to move. Every refused command leaves the game exactly as it was: what can be
+// checked is checked before the GameEngine is touched, and a TURN or a BOARD refused for the
+// position it makes is taken back, or the game before it set up again.
 //
-// One engine serves the whole session, so its random generator runs on from game to game as
+// One GameEngine serves the whole session, so its random generator runs on from game to game as
 // in the window program; a new game, RESTART and TAKEBACK only reset the tables or take a stone
 // back, which draws no random number.
 //
@@ -34,7 +34,7 @@ namespace zeltrin {
 // circles alternating (cross first) in the order the stones came.
 //
 // A game ends where the manager ends it: at a five under the rule in force, or on a full
-// board. So the engine plays on past its own early draw, and INFO rule picks whether only
+// board. So the brain plays on past its own early draw, and INFO rule picks whether only
 // exactly five wins. INFO is never answered: a value the brain cannot use is ignored or
 // brought into range. Renju, caro and the continuous game are played by their exact-five bit
 // alone (free style without it), which a MESSAGE line says once.

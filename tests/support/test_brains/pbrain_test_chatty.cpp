@@ -1,5 +1,5 @@
-// A test engine that talks instead of moving: it starts, names itself, and then answers every
-// other command with MESSAGE lines, one every 50 ms, for ever, as an engine reporting its
+// A test brain that talks instead of moving: it starts, names itself, and then answers every
+// other command with MESSAGE lines, one every 50 ms, for ever, as a brain reporting its
 // thinking that never ends would.
 
 #include <chrono>
@@ -9,17 +9,17 @@
 
 int main() {
     std::string line;
-    while (test_engine::ReadCommand(line)) {
-        const test_engine::Command command = test_engine::Parse(line);
+    while (test_brain::ReadCommand(line)) {
+        const test_brain::Command command = test_brain::Parse(line);
         if (command.word == "START") {
-            test_engine::Say("OK");
+            test_brain::Say("OK");
         } else if (command.word == "ABOUT") {
-            test_engine::SayAbout("Chatty test");
+            test_brain::SayAbout("Chatty test");
         } else if (command.word == "END") {
             return 0;
         } else if (command.word != "INFO") {
             for (;;) {
-                test_engine::Say("MESSAGE still thinking");
+                test_brain::Say("MESSAGE still thinking");
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
             }
         }

@@ -1,5 +1,5 @@
-// A test engine that plays two moves (the first free cells) and then dies by abort() when it is
-// asked for a third, as an engine crashing in its thinking would.
+// A test brain that plays two moves (the first free cells) and then dies by abort() when it is
+// asked for a third, as a brain crashing in its thinking would.
 
 #include <sys/resource.h>
 
@@ -9,8 +9,8 @@
 
 int main() {
     int movesMade = 0;
-    test_engine::FirstFreeEngine engine{"Crash test"};
-    engine.moving = [&movesMade] {
+    test_brain::FirstFreeBrain brain{"Crash test"};
+    brain.moving = [&movesMade] {
         if (movesMade++ == 2) {
             // No core file for a crash the test asks for.
             const rlimit noCore{0, 0};
@@ -18,5 +18,5 @@ int main() {
             std::abort();
         }
     };
-    return engine.Run();
+    return brain.Run();
 }

@@ -1,4 +1,4 @@
-// A test engine that answers its first command with a megabyte of junk and no line end: NUL
+// A test brain that answers its first command with a megabyte of junk and no line end: NUL
 // bytes, bytes that are no UTF-8, escapes and text. Then it reads on and says nothing more.
 
 #include <cstdio>
@@ -9,7 +9,7 @@
 
 int main() {
     std::string line;
-    if (!test_engine::ReadCommand(line)) {
+    if (!test_brain::ReadCommand(line)) {
         return 0;
     }
     using namespace std::string_view_literals;
@@ -22,7 +22,7 @@ int main() {
     junk.resize(1024 * 1024);
     std::fwrite(junk.data(), 1, junk.size(), stdout);
     std::fflush(stdout);
-    while (test_engine::ReadCommand(line)) {
+    while (test_brain::ReadCommand(line)) {
     }
     return 0;
 }

@@ -1,8 +1,8 @@
-// A test engine that behaves and tells what it was told: every line the manager writes goes, as
-// it came, to the file that ZELTRIN_TEST_BRAIN_LOG names (appended, so that the engine's
+// A test brain that behaves and tells what it was told: every line the manager writes goes, as
+// it came, to the file that ZELTRIN_TEST_BRAIN_LOG names (appended, so that the brain's
 // processes in turn share one file). It plays the first free cells, says a MESSAGE and a DEBUG
 // line before each move, and with ZELTRIN_TEST_BRAIN_NO_RESTART set knows no RESTART, as some
-// engines do not.
+// brains do not.
 
 #include <cstdlib>
 #include <fstream>
@@ -12,12 +12,12 @@
 int main() {
     const char* const logName = std::getenv("ZELTRIN_TEST_BRAIN_LOG");
     std::ofstream log(logName != nullptr ? logName : "/dev/null", std::ios::app);
-    test_engine::FirstFreeEngine engine{"Log test"};
-    engine.heard = [&log](const std::string& line) { log << line << '\n' << std::flush; };
-    engine.moving = [] {
-        test_engine::Say("MESSAGE thinking hard");
-        test_engine::Say("DEBUG 42 nodes");
+    test_brain::FirstFreeBrain brain{"Log test"};
+    brain.heard = [&log](const std::string& line) { log << line << '\n' << std::flush; };
+    brain.moving = [] {
+        test_brain::Say("MESSAGE thinking hard");
+        test_brain::Say("DEBUG 42 nodes");
     };
-    engine.knowsRestart = std::getenv("ZELTRIN_TEST_BRAIN_NO_RESTART") == nullptr;
-    return engine.Run();
+    brain.knowsRestart = std::getenv("ZELTRIN_TEST_BRAIN_NO_RESTART") == nullptr;
+    return brain.Run();
 }

@@ -1,11 +1,11 @@
-// A test engine that never answers: it reads every command, END included, and says nothing, as
-// an engine hung in its thinking would. Only closing its input (or a kill) ends it.
+// A test brain that never answers: it reads every command, END included, and says nothing, as
+// a brain hung in its thinking would. Only closing its input (or a kill) ends it.
 
 #include "test_brain.h"
 
 int main() {
     std::string line;
-    while (test_engine::ReadCommand(line)) {
+    while (test_brain::ReadCommand(line)) {
     }
     return 0;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the misbehaving test engines share: reading the manager's commands and, where an engine
-// plays at all, playing the first free cell. Each engine is its own small program, so that a
+// What the misbehaving test brains share: reading the manager's commands and, where a brain
+// plays at all, playing the first free cell. Each brain is its own small program, so that a
 // test starts exactly the fault it wants.
 
 #include <functional>
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace test_engine {
+namespace test_brain {
 
 // The next command without its line end (the manager ends lines with CR LF); false at the end
 // of the input.
@@ -56,7 +56,7 @@ inline void SayAbout(const std::string& name) {
     Say("name=\"" + name + "\", version=\"1.0\", author=\"Zeltrin tests\", country=\"CZ\"");
 }
 
-// The board as far as the engine follows it.
+// The board as far as the brain follows it.
 class Board {
   public:
     void Reset(int size) {
@@ -95,11 +95,11 @@ inline std::vector<Command> ReadSetUp() {
     return stones;
 }
 
-// An engine that plays the first free cells through a whole session. `heard` sees every line
+// A brain that plays the first free cells through a whole session. `heard` sees every line
 // the manager writes, a BOARD set-up's too; `moving` runs before each move (it may end the
 // program); without `knowsRestart`, RESTART is an unknown command; a START that `playsOn` refuses
 // gets "ERROR unsupported size". Returns main()'s status.
-struct FirstFreeEngine {
+struct FirstFreeBrain {
     std::string name;
     std::function<void(const std::string&)> heard = [](const std::string&) {};
     std::function<void()> moving = [] {};
@@ -152,4 +152,4 @@ struct FirstFreeEngine {
     }
 };
 
-}  // namespace test_engine
+}  // namespace test_brain

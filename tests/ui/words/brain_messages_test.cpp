@@ -1,4 +1,4 @@
-// What the player reads about another program's engine: its name, and what it did.
+// What the player reads about another program's brain: its name, and what it did.
 
 #include "ui/words/brain_messages.h"
 
@@ -12,7 +12,7 @@ namespace {
 using Kind = BrainFailure::Kind;
 using StartProblem = BrainFailure::StartProblem;
 
-TEST(EngineMessages, SayWhatTheEngineDidAndWhoPlaysOn) {
+TEST(BrainMessages, SayWhatTheBrainDidAndWhoPlaysOn) {
     const auto failure = [](Kind kind) {
         BrainFailure made;
         made.kind = kind;
@@ -25,6 +25,9 @@ TEST(EngineMessages, SayWhatTheEngineDidAndWhoPlaysOn) {
     BrainFailure refused = failure(Kind::kBoardRefused);
     refused.boardSize = 19;
     refused.said = "ERROR unsupported size";
+    BrainFailure ended = failure(Kind::kEnded);
+    BrainFailure endedAtOnce = failure(Kind::kEnded);
+    endedAtOnce.beforeAnyMove = true;
     BrainFailure crashed = failure(Kind::kEnded);
     crashed.crashed = true;
     BrainFailure slow = failure(Kind::kTooSlow);
@@ -45,7 +48,8 @@ TEST(EngineMessages, SayWhatTheEngineDidAndWhoPlaysOn) {
         {notExecutable, "se nepodařilo spustit: soubor není spustitelný program"},
         {missing, "se nepodařilo spustit: soubor nebyl nalezen"},
         {refused, "nehraje na ploše 19 × 19 (odpověděl „ERROR unsupported size“)"},
-        {failure(Kind::kEnded), "skončil uprostřed hry"},
+        {ended, "skončil uprostřed hry"},
+        {endedAtOnce, "skončil dřív, než zahrál první tah"},
         {crashed, "havaroval"},
         {slow, "neodpověděl včas: na tah měl 5 s"},
         {slowInParts, "neodpověděl včas: na tah měl 1,25 s"},
@@ -59,10 +63,27 @@ TEST(EngineMessages, SayWhatTheEngineDidAndWhoPlaysOn) {
     }
 }
 
-TEST(EngineMessages, NameTheEngineAsItNamesItself) {
+TEST(BrainMessages, NameTheBrainAsItNamesItself) {
     EXPECT_EQ(BrainDisplayName({"Pela", "1.2", "X", "CZ"}, "pbrain-pela"), "Pela 1.2");
     EXPECT_EQ(BrainDisplayName({"Pela", "", "", ""}, "pbrain-pela"), "Pela");
     EXPECT_EQ(BrainDisplayName({"", "1.2", "", ""}, "pbrain-pela"), "pbrain-pela");
+}
+
+TEST(BrainMessages, ShortenTheNameForTheTitle) {
+    const struct {
+        std::string name;
+        std::string shortName;
+    } cases[] = {
+        {"Pela", "Pela"},
+        {"Rapfi 2024.01 (AVX2, NNUE)", "Rapfi"},
+        {"Embryo[21.3]", "Embryo"},
+        {"Plain{x} y", "Plain"},
+        {"[Bracketed] Brain", "[Bracketed] Brain"},
+        {"", "pbrain-pela"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BrainShortName({c.name, "1.2", "", ""}, "pbrain-pela"), c.shortName) << c.name;
+    }
 }
 
 }  // namespace

@@ -7,24 +7,8 @@
 namespace zeltrin {
 namespace {
 
-TEST(ShortProgramName, UpToTheFirstBlankOrBracket) {
-    const struct {
-        const char* name;
-        const char* shortName;
-    } cases[] = {
-        {"Pela 1.2", "Pela"},
-        {"Yixin(2018)", "Yixin"},
-        {"Embryo [21.2]", "Embryo"},
-        {"Wine\t18", "Wine"},
-        {"pbrain-zeltrin", "pbrain-zeltrin"},
-        {" Leading blank", " Leading blank"},
-        {"(Bracketed)", "(Bracketed)"},
-        {"", ""},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(ShortProgramName(c.name), c.shortName) << c.name;
-    }
-    EXPECT_EQ(TitleWithProgram("Pela 1.2 (2024, a long build name)"), "Zeltrin – Pela");
+TEST(TitleWithProgram, NamesTheProgramAfterTheGame) {
+    EXPECT_EQ(TitleWithProgram("Pela"), "Zeltrin – Pela");
 }
 
 TEST(TurnTimeName, WholeSecondsAndTenths) {

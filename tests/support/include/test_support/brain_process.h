@@ -1,6 +1,6 @@
 #pragma once
 
-// An engine process for the tests of the game as its manager: started with pipes for its
+// A brain process for the tests of the game as its manager: started with pipes for its
 // standard input and output, and the session's commands exchanged with it.
 
 #include <optional>
@@ -14,20 +14,20 @@ namespace zeltrin::test_support {
 
 using BrainProcess = ChildProcess;
 
-// Sends the commands and reads the engine's output until the session hands out a reply that is
-// not ignored: nothing if the engine ended first, or said nothing for waitMs.
-inline std::optional<BrainReply> Exchange(BrainProcess& engine, ManagerSession& session,
+// Sends the commands and reads the brain's output until the session hands out a reply that is
+// not ignored: nothing if the brain ended first, or said nothing for waitMs.
+inline std::optional<BrainReply> Exchange(BrainProcess& brain, ManagerSession& session,
                                           const std::vector<std::string>& commands,
                                           int waitMs = 10000) {
     EXPECT_FALSE(commands.empty());
-    engine.Send(WireText(commands));
+    brain.Send(WireText(commands));
     for (;;) {
         while (std::optional<BrainReply> reply = session.NextReply()) {
             if (reply->kind != BrainReply::Kind::kIgnored) {
                 return reply;
             }
         }
-        const std::optional<std::string> bytes = engine.Read(waitMs);
+        const std::optional<std::string> bytes = brain.Read(waitMs);
         if (!bytes) {
             session.OutputEnded();
             const std::optional<BrainReply> last = session.NextReply();

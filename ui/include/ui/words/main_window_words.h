@@ -9,8 +9,8 @@ namespace zeltrin {
 // the help box, its commands and its file dialogs.
 
 inline constexpr std::string_view kProgramTitle = "Zeltrin";
-// The title while another program plays, by its short name (ShortProgramName): "Zeltrin – Pela".
-std::string TitleWithProgram(std::string_view programName);
+// The title while another program plays, by its short name (BrainShortName): "Zeltrin – Pela".
+std::string TitleWithProgram(std::string_view shortName);
 
 // The one-time greeting over the first empty board: what the game is, and where its extras are.
 inline constexpr std::string_view kNoticeTitle = "Information";

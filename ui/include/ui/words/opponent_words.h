@@ -39,8 +39,4 @@ inline constexpr std::string_view kRecordClearedText = "Statistika je vymazána.
 std::string RecordText(const std::array<Score, kLevelNames.size()>& levels,
                        const std::vector<std::pair<std::string, Score>>& programs, bool notSaved);
 
-// How the title names another program: its name up to the first blank or bracket ("Pela" of
-// "Pela 1.2", "Yixin" of "Yixin(2018)"); a name that begins with one of them is kept whole.
-std::string_view ShortProgramName(std::string_view name);
-
 }  // namespace zeltrin
