@@ -362,8 +362,9 @@ void TOkno1::ShowHint() {
 
 void TOkno1::ShowOpponent() {
     const BrainOpponent* const brain = opponents_.PlayingBrain();
-    setWindowTitle(brain ? QString::fromStdString(TitleWithProgram(brain->ShortName().toStdString()))
-                         : Czech(kProgramTitle));
+    setWindowTitle(brain
+                       ? QString::fromStdString(TitleWithProgram(brain->ShortName().toStdString()))
+                       : Czech(kProgramTitle));
     UpdateCommands();
 }
 
