@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "threat_answers.h"
+
 namespace zeltrin::search {
 
 namespace {
@@ -85,7 +87,7 @@ bool ThreatSearch::Attack(int movesLeft, int threesLeft, int* firstMove) {
         return false;
     }
     const Side attacker = attacker_;
-    const Side defender = Opponent(attacker);
+    const Side defender = GameEngine::Protihrac(attacker);
     const CellSet& fives = board_.Threats(attacker, kFiveCells);
     if (!fives.Empty()) {
         *firstMove = fives.First();
@@ -152,7 +154,7 @@ bool ThreatSearch::Defend(int movesLeft, int threesLeft) {
         return false;
     }
     const Side attacker = attacker_;
-    const Side defender = Opponent(attacker);
+    const Side defender = GameEngine::Protihrac(attacker);
     if (!board_.Threats(defender, kFiveCells).Empty()) {
         return false;
     }
@@ -167,24 +169,17 @@ bool ThreatSearch::Defend(int movesLeft, int threesLeft) {
         board_.Undo();
         return win;
     }
-    if (board_.Threats(attacker, kFlexFourCells).Empty()) {
+    if (!MustAnswerOpenThree(board_, defender)) {
         return false;  // nothing forces the defender: it has a free move
     }
 
-    // An open three (or more): every cell where the attacker would make a four, and every four
-    // of the defender's own.
+    // An open three (or more): the attack holds only if every answer still loses.
     std::array<Candidate, kMaxCandidates> defences;
     int count = 0;
-    const auto add = [&](int cell) {
+    ForEachAnswerToOpenThree(board_, defender, [&](int cell) {
         if (count < kMaxCandidates) {
             defences[count++] = {cell, board_.ThreatAt(attacker, cell).score +
                                            board_.ThreatAt(defender, cell).score};
-        }
-    };
-    board_.Threats(attacker, kFourCells).ForEach(add);
-    board_.Threats(defender, kFourCells).ForEach([&](int cell) {
-        if (!board_.Threats(attacker, kFourCells).Contains(cell)) {
-            add(cell);
         }
     });
     if (count == kMaxCandidates) {

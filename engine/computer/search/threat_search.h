@@ -14,9 +14,10 @@ namespace zeltrin::search {
 // After a four the defender's answer is forced: the one cell that completes it. After an open
 // three the defender may take any cell where a stone of the attacker would make a four (every
 // defence of a three lies there) or make a four of its own (which the attacker must then
-// answer, and which may break the three); a three is sound only if every such answer still
-// loses. A win proven here is a real win; a win missed (the limits below, or a defence the
-// defender does not need to play) only costs strength.
+// answer, and which may break the three): the answers of threat_answers.h, the same the main
+// search tries. A three is sound only if every such answer still loses. A win proven here is a real
+// win; a win missed (the limits below, or a defence the defender does not need to play) only costs
+// strength.
 //
 // Failed positions are remembered for the rest of one search (until NewSearch), keyed by the
 // position, the attacker and the depth left, so that the same work is not repeated.
