@@ -81,6 +81,9 @@ class SearchBoard {
     // Plays a stone of the side to move on an empty board cell; Undo takes the last one back.
     void Play(int cell);
     void Undo();
+    // Gives the move to the other side without a stone: what a side threatens is what it could
+    // do if it were its turn. Undo still takes the last stone back and gives its side the move.
+    void PassTurn() { sideToMove_ = GameEngine::Protihrac(sideToMove_); }
 
     int Size() const { return size_; }
     Side SideToMove() const { return sideToMove_; }

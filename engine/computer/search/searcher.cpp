@@ -1,11 +1,7 @@
 #include "computer/searcher.h"
 
-#include "alpha_beta.h"
 #include "level_plans.h"
-#include "search_board.h"
-#include "search_budget.h"
-#include "threat_search.h"
-#include "transposition_table.h"
+#include "search_tables.h"
 
 namespace zeltrin {
 
@@ -14,26 +10,16 @@ namespace {
 using search::AlphaBeta;
 using search::ThreatSearch;
 
-// 16 MiB, a million entries: several times what the largest search stores.
-constexpr std::size_t kTranspositionBytes = std::size_t{16} << 20;
-
 }  // namespace
 
-struct Searcher::Tables {
-    search::SearchBoard board;
-    search::SearchBudget budget;
-    ThreatSearch threats{board, budget};
-    search::TranspositionTable table{kTranspositionBytes};
-    AlphaBeta alphaBeta{board, budget, threats, table};
-};
+struct Searcher::Tables : search::SearchTables {};
 
 Searcher::Searcher() : tables_(std::make_unique<Tables>()) {}
 
 Searcher::~Searcher() = default;
 
 std::size_t Searcher::MemoryBytes() const {
-    return sizeof(Searcher) + sizeof(Tables) + tables_->threats.MemoryBytes() +
-           tables_->table.MemoryBytes() + tables_->alphaBeta.MemoryBytes();
+    return sizeof(Searcher) + tables_->MemoryBytes();
 }
 
 BoardCell Searcher::Choose(const Position& position, int level, const std::atomic<bool>* stop,
@@ -44,13 +30,7 @@ BoardCell Searcher::Choose(const Position& position, int level, const std::atomi
     search::SearchBoard& board = tables.board;
     stats_ = {};
 
-    board.Reset(position.boardSize, position.rules.five);
-    for (const BoardCell move : position.moves) {
-        if (move.column >= 1 && move.column <= board.Size() && move.row >= 1 &&
-            move.row <= board.Size() && board.IsEmpty(search::CellIndex(move.column, move.row))) {
-            board.Play(search::CellIndex(move.column, move.row));
-        }
-    }
+    tables.SetUp(position);
     if (board.Full()) {
         return {(board.Size() + 1) / 2, (board.Size() + 1) / 2};
     }

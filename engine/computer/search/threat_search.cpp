@@ -12,6 +12,7 @@ namespace {
 constexpr std::uint64_t kCrossAttacks = 0x2545F4914F6CDD1DULL;
 constexpr std::uint64_t kCircleAttacks = 0x9E6C63D0676A9A99ULL;
 constexpr std::uint64_t kThreesAllowed = 0x7A1F3B5C9D2E4F61ULL;
+constexpr std::uint64_t kStrictThrees = 0x3C6EF372FE94F82BULL;
 
 struct Candidate {
     int cell;
@@ -44,6 +45,7 @@ void ThreatSearch::NewSearch() {
 
 bool ThreatSearch::FindWin(const Limits& limits, int* firstMove) {
     attacker_ = board_.SideToMove();
+    strictThrees_ = limits.strictThrees;
     nodesLeft_ = limits.maxNodes;
     gaveUp_ = false;
     int move = kNoCell;
@@ -51,6 +53,15 @@ bool ThreatSearch::FindWin(const Limits& limits, int* firstMove) {
     if (win && firstMove != nullptr) {
         *firstMove = move;
     }
+    return win && !budget_.Interrupted();
+}
+
+bool ThreatSearch::WinsAfterItsMove(const Limits& limits) {
+    attacker_ = GameEngine::Protihrac(board_.SideToMove());
+    strictThrees_ = limits.strictThrees;
+    nodesLeft_ = limits.maxNodes;
+    gaveUp_ = false;
+    const bool win = Defend(limits.maxMoves, limits.maxThrees);
     return win && !budget_.Interrupted();
 }
 
@@ -63,7 +74,7 @@ bool ThreatSearch::Visit() {
 
 std::uint64_t ThreatSearch::CacheKey(int threesLeft) const {
     return board_.Hash() ^ (attacker_ == kCross ? kCrossAttacks : kCircleAttacks) ^
-           (threesLeft > 0 ? kThreesAllowed : 0);
+           (threesLeft > 0 ? kThreesAllowed : 0) ^ (strictThrees_ ? kStrictThrees : 0);
 }
 
 bool ThreatSearch::KnownFailure(std::uint64_t key, int movesLeft, int threesLeft) const {
@@ -100,8 +111,13 @@ bool ThreatSearch::Attack(int movesLeft, int threesLeft, int* firstMove) {
     if (defenderFives.Size() == 1) {
         // The attack goes on only if the forced block keeps a threat standing.
         const int block = defenderFives.First();
+        const bool blockIsThree = (board_.ThreatAt(attacker, block).flags & kMakesFour) == 0;
+        const int threesAfter = strictThrees_ && blockIsThree ? threesLeft - 1 : threesLeft;
+        if (threesAfter < 0) {
+            return false;
+        }
         board_.Play(block);
-        const bool win = Defend(movesLeft - 1, threesLeft);
+        const bool win = Defend(movesLeft - 1, threesAfter);
         board_.Undo();
         *firstMove = block;
         return win;

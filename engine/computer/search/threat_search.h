@@ -32,9 +32,17 @@ class ThreatSearch {
         int maxNodes;   // positions this call may visit
         int maxMoves;   // attacker moves in one line of play
         int maxThrees;  // of them open threes (0 for VCF)
+        // A block the attacker must play first goes on as an attack when it makes a four, or an
+        // open three which the main search lets pass free; strict counts that three too, so that
+        // with maxThrees 0 every move of a win is a four.
+        bool strictThrees = false;
     };
     // Whether the side to move wins by threats within the limits; if so, the first move.
     bool FindWin(const Limits& limits, int* firstMove);
+    // Whether the side that has just moved (not to move now) wins by threats whatever the side
+    // to move answers: whether its last move began a win. The limits count what is left after
+    // that move.
+    bool WinsAfterItsMove(const Limits& limits);
 
     std::size_t MemoryBytes() const { return cache_.capacity() * sizeof(CacheEntry); }
 
@@ -58,6 +66,7 @@ class ThreatSearch {
     SearchBoard& board_;
     SearchBudget& budget_;
     Side attacker_ = kCross;
+    bool strictThrees_ = false;
     int nodesLeft_ = 0;
     bool gaveUp_ = false;
     std::uint32_t generation_ = 0;
