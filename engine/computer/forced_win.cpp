@@ -1,5 +1,6 @@
 #include "computer/forced_win.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "search_tables.h"
@@ -18,18 +19,24 @@ ForcedWinSolver::ForcedWinSolver() = default;
 
 ForcedWinSolver::~ForcedWinSolver() = default;
 
-ForcedWin ForcedWinSolver::Solve(const Position& position, Side side, ThreatKind kind,
-                                 const ForcedWinBudget& budget, const std::atomic<bool>* stop) {
+search::SearchTables& ForcedWinSolver::TablesFor(const Position& position,
+                                                 const ForcedWinBudget& budget,
+                                                 const std::atomic<bool>* stop) {
     if (!tables_) {
         tables_ = std::make_unique<search::SearchTables>();
     }
-    search::SearchTables& tables = *tables_;
-    tables.SetUp(position);
+    tables_->SetUp(position);
+    tables_->budget.Start(budget.nodes, stop, kNoTimeCap);
+    tables_->threats.NewSearch();
+    return *tables_;
+}
+
+ForcedWin ForcedWinSolver::Solve(const Position& position, Side side, ThreatKind kind,
+                                 const ForcedWinBudget& budget, const std::atomic<bool>* stop) {
+    search::SearchTables& tables = TablesFor(position, budget, stop);
     if (side != tables.board.SideToMove()) {
         tables.board.PassTurn();
     }
-    tables.budget.Start(budget.nodes, stop, kNoTimeCap);
-    tables.threats.NewSearch();
     const search::WinLimits limits{
         .maxMoves = budget.maxMoves,
         .maxThrees = kind == ThreatKind::kFoursAndThrees ? budget.maxThrees : 0};
@@ -46,6 +53,21 @@ ForcedWin ForcedWinSolver::Solve(const Position& position, Side side, ThreatKind
     }
     win.nodes = tables.budget.Nodes();
     return win;
+}
+
+bool ForcedWinSolver::WinsWhateverTheAnswer(const Position& position, ThreatKind kind,
+                                            const ForcedWinBudget& budget,
+                                            const std::atomic<bool>* stop) {
+    search::SearchTables& tables = TablesFor(position, budget, stop);
+    if (position.moves.empty()) {
+        return false;
+    }
+    const search::ThreatSearch::Limits limits{
+        .maxNodes = static_cast<int>(std::min<std::uint64_t>(budget.nodes, 1u << 30)),
+        .maxMoves = budget.maxMoves,
+        .maxThrees = kind == ThreatKind::kFoursAndThrees ? budget.maxThrees : 0,
+        .strictThrees = true};
+    return tables.threats.WinsAfterItsMove(limits);
 }
 
 }  // namespace zeltrin

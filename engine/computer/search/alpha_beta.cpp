@@ -30,7 +30,7 @@ AlphaBeta::AlphaBeta(SearchBoard& board, SearchBudget& budget, ThreatSearch& thr
       ordering_(board),
       nodeMoves_(kMaxPly + 1) {}
 
-AlphaBeta::Result AlphaBeta::Run(const Settings& settings) {
+AlphaBeta::Result AlphaBeta::Run(const Settings& settings, const IterationListener& onIteration) {
     settings_ = settings;
     ordering_.NewSearch();
     ordering_.RootMoves(settings.rootWidth, rootMoves_);
@@ -42,15 +42,19 @@ AlphaBeta::Result AlphaBeta::Run(const Settings& settings) {
     if (rootMoves_.size() == 1) {
         return result;
     }
+    const std::size_t exact = static_cast<std::size_t>(std::max(settings.exactRootMoves, 1));
     for (int depth = 1; depth <= settings.maxDepth; ++depth) {
-        int alpha = -kInfinity;
         int bestScore = -kInfinity;
         int bestMove = kNoCell;
         bool finished = true;
+        // The exact scores so far, best first, as many as are wanted: a move must beat the last
+        // of them to count, so every other move is searched with a null window first.
+        exactScores_.clear();
         for (std::size_t i = 0; i < rootMoves_.size(); ++i) {
+            const int alpha = exactScores_.size() < exact ? -kInfinity : exactScores_.back();
             board_.Play(rootMoves_[i].cell);
             int score = 0;
-            if (i == 0) {
+            if (alpha == -kInfinity) {
                 score = -Search(depth - 1, -kInfinity, -alpha, 1);
             } else {
                 score = -Search(depth - 1, -alpha - 1, -alpha, 1);
@@ -64,10 +68,18 @@ AlphaBeta::Result AlphaBeta::Run(const Settings& settings) {
                 break;
             }
             rootMoves_[i].order = score;
+            if (score > alpha) {
+                exactScores_.insert(
+                    std::upper_bound(exactScores_.begin(), exactScores_.end(), score,
+                                     [](int a, int b) { return a > b; }),
+                    score);
+                if (exactScores_.size() > exact) {
+                    exactScores_.pop_back();
+                }
+            }
             if (score > bestScore) {
                 bestScore = score;
                 bestMove = rootMoves_[i].cell;
-                alpha = std::max(alpha, score);
             }
         }
         // A move that finished this iteration with the best score so far is trusted even when
@@ -80,14 +92,46 @@ AlphaBeta::Result AlphaBeta::Run(const Settings& settings) {
             break;
         }
         result.depth = depth;
-        std::stable_sort(
-            rootMoves_.begin(), rootMoves_.end(),
-            [](const ScoredMove& a, const ScoredMove& b) { return a.order > b.order; });
+        std::stable_sort(rootMoves_.begin(), rootMoves_.end(),
+                         [](const ScoredMove& a, const ScoredMove& b) { return a.order > b.order; });
+        if (onIteration) {
+            onIteration(result);
+        }
         if (std::abs(bestScore) > kWinFound || budget_.Nodes() >= settings.iterationNodes) {
             break;
         }
     }
     return result;
+}
+
+std::vector<int> AlphaBeta::ExpectedLine(int first, int maxMoves) {
+    std::vector<int> line;
+    int played = 0;
+    int move = first;
+    while (static_cast<int>(line.size()) < maxMoves && board_.OnBoard(move) &&
+           board_.IsEmpty(move)) {
+        line.push_back(move);
+        board_.Play(move);
+        ++played;
+        const Side me = board_.SideToMove();
+        const Side other = GameEngine::Protihrac(me);
+        if (!board_.Threats(me, kFiveCells).Empty()) {
+            if (static_cast<int>(line.size()) < maxMoves) {
+                line.push_back(board_.Threats(me, kFiveCells).First());
+            }
+            break;
+        }
+        move = kNoCell;
+        if (!board_.Threats(other, kFiveCells).Empty()) {
+            move = board_.Threats(other, kFiveCells).First();  // the block, which the table skips
+        } else if (const TranspositionTable::Entry* entry = table_.Probe(board_.Hash())) {
+            move = entry->move;
+        }
+    }
+    for (; played > 0; --played) {
+        board_.Undo();
+    }
+    return line;
 }
 
 int AlphaBeta::AvoidThreatWins(int preferred, int tries, const ThreatSearch::Limits& limits) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "evaluation.h"
@@ -31,6 +32,9 @@ class AlphaBeta {
         int width;                     // moves searched below the root, best first
         bool searchEveryThreat;        // and besides them every four and open three
         ThreatSearch::Limits horizonThreats;
+        // Root moves whose scores are exact, the best this many: one is all a choice needs;
+        // the others' scores are only bounds.
+        int exactRootMoves = 1;
     };
     struct Result {
         int move = kNoCell;
@@ -41,8 +45,22 @@ class AlphaBeta {
     AlphaBeta(SearchBoard& board, SearchBudget& budget, ThreatSearch& threats,
               TranspositionTable& table);
 
-    // Searches the board's position; the move is kNoCell only when no empty cell is left.
-    Result Run(const Settings& settings);
+    // Called after every iteration that finished, with the result so far; the board then
+    // stands at the root and RootMoves() holds the iteration's scores.
+    using IterationListener = std::function<void(const Result&)>;
+
+    // Searches the board's position; the move is kNoCell only when no empty cell is left. A
+    // position with a single move to consider (a five to block) is not searched at all.
+    Result Run(const Settings& settings, const IterationListener& onIteration = {});
+
+    // The root moves of the last finished iteration, best first, with their scores (exact for
+    // the best exactRootMoves, upper bounds for the rest); in the moves' first order before.
+    const std::vector<ScoredMove>& RootMoves() const { return rootMoves_; }
+
+    // After Run: the line the search expects from the move on, as the table remembers it (its
+    // blocks of fives included), at most maxMoves long and ending with a five if it comes to one.
+    // The board is left as it was.
+    std::vector<int> ExpectedLine(int first, int maxMoves);
 
     // After Run: the first of `preferred` and the next best root moves, `tries` in all, after
     // which the opponent has no win by threats within the limits; `preferred` when each of them
@@ -66,6 +84,7 @@ class AlphaBeta {
     Settings settings_{};
     MoveOrdering ordering_;
     std::vector<ScoredMove> rootMoves_;
+    std::vector<int> exactScores_;
     std::vector<std::array<ScoredMove, MoveOrdering::kMaxNodeMoves>> nodeMoves_;
 };
 

@@ -268,7 +268,7 @@ TEST(ForcedWinSolver, ProvesTheShortestWinOfKnownPositionsAndNoFalseOne) {
 // What the side not to move threatens: the circle's four-three on G8 stands whoever is to move;
 // the cross, to move, has nothing.
 TEST(ForcedWinSolver, TellsWhatTheSideNotToMoveThreatens) {
-    const Position position = PositionOf(15, "c8 d8 a1 e8 o1 f8 a15 g9 o15 g10 n14");
+    const Position position = PositionOf(15, "c8 d8 a1 e8 o1 f8 a15 g9 o15 g10");
     ForcedWinSolver solver;
     const ForcedWin threat = solver.Solve(position, kCircle, ThreatKind::kFours);
     ASSERT_TRUE(threat.Found());
@@ -276,6 +276,10 @@ TEST(ForcedWinSolver, TellsWhatTheSideNotToMoveThreatens) {
     EXPECT_EQ(threat.line.front(), (BoardCell{7, 8}));
     EXPECT_EQ(FaultOfLine(PlainBoard(position), kCircle, threat.line, false), std::nullopt);
     EXPECT_FALSE(solver.Solve(position, kCross, ThreatKind::kFoursAndThrees).Found());
+    // Given the move, the circles win at once.
+    Position circlesToMove = position;
+    circlesToMove.moves.push_back({14, 14});
+    EXPECT_EQ(solver.Solve(circlesToMove, kCircle, ThreatKind::kFours).line, threat.line);
 }
 
 // Too small a budget, or a stop, finds nothing, and says no more than that; the same question

@@ -65,7 +65,17 @@ class ForcedWinSolver {
     ForcedWin Solve(const Position& position, Side side, ThreatKind kind,
                     const ForcedWinBudget& budget = {}, const std::atomic<bool>* stop = nullptr);
 
+    // Whether the side that made the position's last move wins by threats of the kind whatever
+    // its opponent, to move, answers: whether that move began (or kept) a forced win. False
+    // also when the budget ran out first, which again proves nothing.
+    bool WinsWhateverTheAnswer(const Position& position, ThreatKind kind,
+                               const ForcedWinBudget& budget = {},
+                               const std::atomic<bool>* stop = nullptr);
+
   private:
+    search::SearchTables& TablesFor(const Position& position, const ForcedWinBudget& budget,
+                                    const std::atomic<bool>* stop);
+
     std::unique_ptr<search::SearchTables> tables_;
 };
 
