@@ -13,11 +13,10 @@ namespace zeltrin {
 namespace {
 
 constexpr int kWinScore = AnalysisReport::kWinScore;
-// Standings, in the evaluation's units: a side stands clearly better beyond kClearlyBetter, and
-// a move is doubtful when it lets the opponent come to stand clearly better from less, by a
+// A move is doubtful when it lets the opponent come to stand clearly better from less, by a
 // fall of kDoubtfulFall at least. A double threat coming scores in the thousands; a quiet
 // position within a few hundred either way, the side to move's turn counting for up to 500.
-constexpr int kClearlyBetter = 700;
+constexpr int kClearlyBetter = ReviewedMove::kClearlyBetter;
 constexpr int kDoubtfulFall = 1000;
 // A win of fewer moves is a five left on the board, not a win found.
 constexpr std::size_t kShortestFoundWin = 3;
@@ -148,21 +147,29 @@ class MoveJudge {
                 winner_[at + 1] = mover;
                 if (!winning_[mover - 1] && winBefore.line.size() >= kShortestFoundWin) {
                     reviewed.verdict = MoveVerdict::kWinFound;
+                    if (winBefore.line.front() == reviewed.move) {
+                        reviewed.line = winBefore.line;
+                        reviewed.lineIsForcedWin = true;
+                    } else if (reviewed.winAfter.winner == mover) {
+                        reviewed.line = reviewed.winAfter.line;
+                        reviewed.line.insert(reviewed.line.begin(), reviewed.move);
+                        reviewed.lineIsForcedWin = true;
+                    }
                 }
                 winning_[mover - 1] = true;
             } else if (!wonLater) {
                 reviewed.verdict = winner_[at + 1] == opponent ? MoveVerdict::kWinGivenAway
                                                                : MoveVerdict::kWinMissed;
                 reviewed.better = winBefore.line.front();
-                reviewed.betterLine = winBefore.line;
-                reviewed.betterLineIsForcedWin = true;
+                reviewed.line = winBefore.line;
+                reviewed.lineIsForcedWin = true;
                 winning_[mover - 1] = false;
             }
         } else if (winner_[at + 1] == opponent && winner_[at] != opponent) {
             if (const std::optional<CandidateMove> defence = Defence(index, before, after)) {
                 reviewed.verdict = MoveVerdict::kLossWalkedInto;
                 reviewed.better = defence->move;
-                reviewed.betterLine = defence->line;
+                reviewed.line = defence->line;
             }
         } else if (winner_[at] == kNoSide && winner_[at + 1] == kNoSide &&
                    after.outcome == GameResult::kOpen && !before.report.candidates.empty() &&
@@ -174,7 +181,7 @@ class MoveJudge {
                 standingBefore - standingAfter >= kDoubtfulFall) {
                 reviewed.verdict = MoveVerdict::kDoubtful;
                 reviewed.better = before.report.candidates.front().move;
-                reviewed.betterLine = before.report.candidates.front().line;
+                reviewed.line = before.report.candidates.front().line;
             }
         }
         reviewed.scoreForCrosses = ScoreForCrosses(after);

@@ -69,10 +69,9 @@ AlphaBeta::Result AlphaBeta::Run(const Settings& settings, const IterationListen
             }
             rootMoves_[i].order = score;
             if (score > alpha) {
-                exactScores_.insert(
-                    std::upper_bound(exactScores_.begin(), exactScores_.end(), score,
-                                     [](int a, int b) { return a > b; }),
-                    score);
+                exactScores_.insert(std::upper_bound(exactScores_.begin(), exactScores_.end(),
+                                                     score, [](int a, int b) { return a > b; }),
+                                    score);
                 if (exactScores_.size() > exact) {
                     exactScores_.pop_back();
                 }
@@ -92,8 +91,9 @@ AlphaBeta::Result AlphaBeta::Run(const Settings& settings, const IterationListen
             break;
         }
         result.depth = depth;
-        std::stable_sort(rootMoves_.begin(), rootMoves_.end(),
-                         [](const ScoredMove& a, const ScoredMove& b) { return a.order > b.order; });
+        std::stable_sort(
+            rootMoves_.begin(), rootMoves_.end(),
+            [](const ScoredMove& a, const ScoredMove& b) { return a.order > b.order; });
         if (onIteration) {
             onIteration(result);
         }

@@ -73,8 +73,8 @@ TEST(GameReview, FlagsTheMovesThatChangedTheOutcomeAndNothingElse) {
             EXPECT_EQ(move.verdict, flag.verdict) << c.name << ", move " << move.number;
             if (IsMistake(move.verdict)) {
                 EXPECT_TRUE(Contains(Cells(flag.better), move.better)) << c.name;
-                ASSERT_FALSE(move.betterLine.empty());
-                EXPECT_EQ(move.betterLine.front(), move.better);
+                ASSERT_FALSE(move.line.empty());
+                EXPECT_EQ(move.line.front(), move.better);
             }
         }
     }
@@ -91,11 +91,11 @@ TEST(GameReview, GivesTheWinsAndTheBetterLines) {
     EXPECT_GT(walked.scoreForCrosses, AnalysisReport::kWinScore - 1000);
 
     const ReviewedMove& missed = review->moves[6];
-    EXPECT_TRUE(missed.betterLineIsForcedWin);
+    EXPECT_TRUE(missed.lineIsForcedWin);
     // g8 (or k8) makes an open four; any answer, then the five.
-    ASSERT_EQ(missed.betterLine.size(), 3u);
-    EXPECT_TRUE(Contains(Cells("f8 l8"), missed.betterLine.back()) ||
-                Contains(Cells("g8 k8"), missed.betterLine.back()));
+    ASSERT_EQ(missed.line.size(), 3u);
+    EXPECT_TRUE(Contains(Cells("f8 l8"), missed.line.back()) ||
+                Contains(Cells("g8 k8"), missed.line.back()));
     EXPECT_LT(std::abs(missed.scoreForCrosses), AnalysisReport::kWinScore - 1000);
 }
 

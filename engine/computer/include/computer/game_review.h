@@ -43,22 +43,29 @@ constexpr bool IsMistake(MoveVerdict verdict) {
 }
 
 struct ReviewedMove {
+    // A side whose evaluation is beyond this stands clearly better; a win scores beyond
+    // kWinScore - 1000.
+    static constexpr int kClearlyBetter = 700;
+    static constexpr int kWinScore = AnalysisReport::kWinScore - 1000;
+
     int number = 0;  // 1 for the game's first move
     Side side = kNoSide;
     BoardCell move;
     MoveVerdict verdict = MoveVerdict::kNone;
     // The evaluation of the position after the move, positive good for the crosses; beyond
-    // ±(AnalysisReport::kWinScore - 1000) for a win (proven when winAfter says so, or a five).
+    // ±kWinScore for a win (proven when winAfter says so, or by a five, or as kept by a move
+    // that kept a proven win; else as the search saw it).
     int scoreForCrosses = 0;
     // A proven forced win in the position after the move, for either side: its line starts
     // with the next move. For kWinFound it is the mover's; for kWinGivenAway and
     // kLossWalkedInto the opponent's.
     ForcedWin winAfter;
-    // For a mistake: the move that was better, and the line it begins: the proven win the
-    // mover missed (kWinMissed, kWinGivenAway), else the line the analysis expected.
+    // For a mistake: the move that was better, and the line it begins (`line`): the proven win
+    // the mover missed (kWinMissed, kWinGivenAway), else the line the analysis expected. For a
+    // win found: the win the move began, from the move on, when the review has it whole.
     BoardCell better;
-    std::vector<BoardCell> betterLine;
-    bool betterLineIsForcedWin = false;
+    std::vector<BoardCell> line;
+    bool lineIsForcedWin = false;
 };
 
 struct GameReview {
