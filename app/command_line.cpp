@@ -7,7 +7,8 @@ namespace zeltrin {
 namespace {
 
 constexpr std::string_view kUsageLine =
-    "Použití: Vazuzive [--help] [--version] [--brain PROGRAM] [HRA.sgf]\n";
+    "Použití: Vazuzive [--help] [--version] [--brain PROGRAM] [HRA.sgf]\n"
+    "        Vazuzive --review HRA.sgf [--out ROZBOR.sgf]\n";
 
 constexpr std::string_view kHelp =
     "Zeltrin: pět v řadě proti počítači, ve dvou u jedné myši, nebo počítač sám se sebou.\n"
@@ -15,6 +16,10 @@ constexpr std::string_view kHelp =
     "  HRA.sgf          otevře uloženou hru\n"
     "  --brain PROGRAM  soupeřem bude jiný program pro turnaje piškvorek (protokol Gomocup);\n"
     "                   volba se pamatuje jako volba v nabídce Soupeř\n"
+    "  --review HRA.sgf projde uloženou hru bez okna a vypíše tahy, které změnily její\n"
+    "                   výsledek, každý s lepším tahem\n"
+    "  --out ROZBOR.sgf k --review: uloží hru s rozborem (značky, hodnocení, komentáře\n"
+    "                   a lepší tahy jako varianty, jak je ukazují editory SGF)\n"
     "  -h, --help       vypíše tuto nápovědu a skončí\n"
     "  -v, --version    vypíše verzi programu a skončí\n";
 
@@ -29,6 +34,15 @@ CommandLine Refuse(std::string problem) {
     return {CommandLine::Action::kRefuse, std::move(problem), {}, {}};
 }
 
+// The path after an option that takes one, or the reason to refuse the line.
+std::optional<std::string> PathAfter(std::span<const std::string_view>::iterator& next,
+                                     std::span<const std::string_view>::iterator end) {
+    if (++next == end || next->empty()) {
+        return std::nullopt;
+    }
+    return std::string(*next);
+}
+
 int Written(std::ostream& stream) {
     return stream.flush() ? 0 : 1;
 }
@@ -41,6 +55,8 @@ CommandLine ReadCommandLine(std::span<const std::string_view> arguments) {
     bool optionsEnded = false;
     std::optional<std::string> gameFile;
     std::optional<std::string> engineProgram;
+    std::optional<std::string> reviewFile;
+    std::optional<std::string> annotatedFile;
     for (auto next = arguments.begin(); next != arguments.end(); ++next) {
         const std::string_view argument = *next;
         const bool isOption = !optionsEnded && argument.size() > 1 && argument.front() == '-';
@@ -65,6 +81,17 @@ CommandLine ReadCommandLine(std::span<const std::string_view> arguments) {
                 return Refuse("volba „--brain“ smí být jen jednou");
             }
             engineProgram = std::string(*next);
+        } else if (argument == "--review" || argument == "--out") {
+            std::optional<std::string>& path = argument == "--review" ? reviewFile : annotatedFile;
+            const std::string option = "volba " + Quoted(argument);
+            const bool twice = path.has_value();
+            path = PathAfter(next, arguments.end());
+            if (!path) {
+                return Refuse(option + " chce jméno souboru");
+            }
+            if (twice) {
+                return Refuse(option + " smí být jen jednou");
+            }
         } else {
             return Refuse("neznámá volba " + Quoted(argument));
         }
@@ -74,6 +101,18 @@ CommandLine ReadCommandLine(std::span<const std::string_view> arguments) {
     }
     if (version) {
         return {CommandLine::Action::kShowVersion, {}, {}, {}};
+    }
+    if (annotatedFile && !reviewFile) {
+        return Refuse("volba „--out“ patří k volbě „--review“");
+    }
+    if (reviewFile) {
+        if (gameFile) {
+            return Refuse("nečekaný argument " + Quoted(*gameFile) + " k volbě „--review“");
+        }
+        if (engineProgram) {
+            return Refuse("volby „--review“ a „--brain“ nejdou spolu");
+        }
+        return {CommandLine::Action::kReview, {}, reviewFile, {}, annotatedFile};
     }
     return {CommandLine::Action::kPlay, {}, gameFile, engineProgram};
 }
@@ -90,6 +129,7 @@ std::optional<int> AnswerWithoutPlaying(const CommandLine& commandLine, std::ost
                                         std::ostream& errors) {
     switch (commandLine.action) {
         case CommandLine::Action::kPlay:
+        case CommandLine::Action::kReview:
             return std::nullopt;
         case CommandLine::Action::kShowHelp:
             out << kUsageLine << kHelp;

@@ -8,6 +8,7 @@
 
 #include "app_icon.h"
 #include "command_line.h"
+#include "headless_review.h"
 #include "platform/drive_mapping.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/dialogs.h"
@@ -17,11 +18,20 @@
 
 int main(int argc, char* argv[]) {
     zeltrin::platform::FontPreload fonts;
-    // Read before Qt starts, which needs a screen: --help and --version answer without one.
+    // Read before Qt starts, which needs a screen: --help, --version and --review answer
+    // without one.
     const zeltrin::CommandLine commandLine = zeltrin::ReadCommandLine(argc, argv);
     if (const std::optional<int> status =
             zeltrin::AnswerWithoutPlaying(commandLine, std::cout, std::cerr)) {
         return *status;
+    }
+    if (commandLine.action == zeltrin::CommandLine::Action::kReview) {
+        return zeltrin::ReviewGameFile(
+            *commandLine.gameFile,
+            commandLine.annotatedFile
+                ? std::optional(std::filesystem::path(*commandLine.annotatedFile))
+                : std::nullopt,
+            std::cout, std::cerr);
     }
     // Qt sees only the program's name, so none of its own options changes what the game does.
     int qtArgc = 1;

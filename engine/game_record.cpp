@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 
 namespace zeltrin {
 
@@ -24,6 +25,61 @@ void AppendEscaped(std::string& out, std::string_view value, bool escapeColon) {
 
 char CoordinateLetter(int index) {
     return static_cast<char>('a' + index - 1);
+}
+
+void AppendMove(std::string& out, Side side, BoardCell cell) {
+    out += side == kCross ? ";B[" : ";W[";
+    out += CoordinateLetter(cell.column);
+    out += CoordinateLetter(cell.row);
+    out += ']';
+}
+
+void AppendTextProperty(std::string& out, std::string_view name, std::string_view text) {
+    out += name;
+    out += '[';
+    AppendEscaped(out, text, false);
+    out += ']';
+}
+
+// SGF's real numbers: digits with a point, never a comma (no locale), two decimals at most.
+std::string RealValue(double value) {
+    std::array<char, 32> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value,
+                                       std::chars_format::fixed, 2);
+    std::string text(digits.data(), written.ptr);
+    while (text.find('.') != std::string::npos && (text.back() == '0' || text.back() == '.')) {
+        text.pop_back();
+    }
+    return text == "-0" ? "0" : text;
+}
+
+void AppendAnnotation(std::string& out, const MoveAnnotation& annotation) {
+    switch (annotation.mark) {
+        case MoveAnnotation::Mark::kBad:
+            out += "BM[1]";
+            break;
+        case MoveAnnotation::Mark::kVeryBad:
+            out += "BM[2]";
+            break;
+        case MoveAnnotation::Mark::kDoubtful:
+            out += "DO[]";
+            break;
+        case MoveAnnotation::Mark::kGood:
+            out += "TE[1]";
+            break;
+        case MoveAnnotation::Mark::kNone:
+            break;
+    }
+    if (annotation.value) {
+        out += "V[" + RealValue(*annotation.value) + "]";
+    }
+    if (annotation.betterSide != kNoSide) {
+        out += annotation.betterSide == kCross ? "GB[" : "GW[";
+        out += annotation.clearly ? "2]" : "1]";
+    }
+    if (!annotation.comment.empty()) {
+        AppendTextProperty(out, "C", annotation.comment);
+    }
 }
 
 std::string_view ResultValue(GameResult result) {
@@ -357,14 +413,46 @@ std::string WriteGameRecord(const GameRecord& record, const RecordInfo& info) {
         out += result;
         out += ']';
     }
+    // A move with a variation opens a branch: the game goes on in its first part, the
+    // variation follows once the game has ended, and so the branches close innermost first.
+    std::vector<const MoveAnnotation*> annotationOf(record.moves.size() + 1, nullptr);
+    for (const MoveAnnotation& annotation : record.annotations) {
+        if (annotation.moveNumber >= 1 &&
+            annotation.moveNumber <= static_cast<int>(record.moves.size())) {
+            annotationOf[static_cast<std::size_t>(annotation.moveNumber)] = &annotation;
+        }
+    }
+    std::vector<const MoveAnnotation*> branches;
     Side side = kCross;
     for (std::size_t i = 0; i < record.moves.size(); ++i) {
-        out += i % kMovesPerLine == 0 ? '\n' : ' ';
-        out += side == kCross ? ";B[" : ";W[";
-        out += CoordinateLetter(record.moves[i].column);
-        out += CoordinateLetter(record.moves[i].row);
-        out += ']';
+        const MoveAnnotation* annotation = annotationOf[i + 1];
+        if (annotation != nullptr && !annotation->variation.empty()) {
+            out += "\n(";
+            branches.push_back(annotation);
+        } else {
+            out += i % kMovesPerLine == 0 ? '\n' : ' ';
+        }
+        AppendMove(out, side, record.moves[i]);
+        if (annotation != nullptr) {
+            AppendAnnotation(out, *annotation);
+        }
         side = GameEngine::Protihrac(side);
+    }
+    for (auto branch = branches.rbegin(); branch != branches.rend(); ++branch) {
+        const MoveAnnotation& annotation = **branch;
+        out += "\n)\n(";
+        Side mover = annotation.moveNumber % 2 == 1 ? kCross : kCircle;
+        for (std::size_t i = 0; i < annotation.variation.size(); ++i) {
+            if (i > 0) {
+                out += ' ';
+            }
+            AppendMove(out, mover, annotation.variation[i]);
+            if (i == 0 && !annotation.variationComment.empty()) {
+                AppendTextProperty(out, "C", annotation.variationComment);
+            }
+            mover = GameEngine::Protihrac(mover);
+        }
+        out += ')';
     }
     out += "\n)\n";
     return out;

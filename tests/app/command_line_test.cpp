@@ -20,6 +20,7 @@ TEST(ReadCommandLine, TellsWhatTheArgumentsAskFor) {
         std::string problem;
         std::optional<std::string> gameFile;
         std::optional<std::string> engineProgram = {};
+        std::optional<std::string> annotatedFile = {};
     } cases[] = {
         {{}, Action::kPlay, "", {}},
         {{"--"}, Action::kPlay, "", {}},
@@ -52,6 +53,39 @@ TEST(ReadCommandLine, TellsWhatTheArgumentsAskFor) {
          Action::kRefuse,
          "volba „--brain“ smí být jen jednou",
          {}},
+        // --review and --out take the next word as their file, whatever it looks like.
+        {{"--review", "hra.sgf"}, Action::kReview, "", "hra.sgf"},
+        {{"--review", "hra.sgf", "--out", "rozbor.sgf"},
+         Action::kReview,
+         "",
+         "hra.sgf",
+         {},
+         "rozbor.sgf"},
+        {{"--out", "-x", "--review", "--out"}, Action::kReview, "", "--out", {}, "-x"},
+        {{"--review", "hra.sgf", "--help"}, Action::kShowHelp, "", {}},
+        {{"--review", "hra.sgf", "--version"}, Action::kShowVersion, "", {}},
+        {{"--review"}, Action::kRefuse, "volba „--review“ chce jméno souboru", {}},
+        {{"--review", "a.sgf", "--out", ""},
+         Action::kRefuse,
+         "volba „--out“ chce jméno souboru",
+         {}},
+        {{"--review", "a.sgf", "--review", "b.sgf"},
+         Action::kRefuse,
+         "volba „--review“ smí být jen jednou",
+         {}},
+        {{"--out", "rozbor.sgf"}, Action::kRefuse, "volba „--out“ patří k volbě „--review“", {}},
+        {{"--out", "rozbor.sgf", "hra.sgf"},
+         Action::kRefuse,
+         "volba „--out“ patří k volbě „--review“",
+         {}},
+        {{"--review", "a.sgf", "b.sgf"},
+         Action::kRefuse,
+         "nečekaný argument „b.sgf“ k volbě „--review“",
+         {}},
+        {{"--review", "a.sgf", "--brain", "p"},
+         Action::kRefuse,
+         "volby „--review“ a „--brain“ nejdou spolu",
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.arguments));
@@ -60,6 +94,7 @@ TEST(ReadCommandLine, TellsWhatTheArgumentsAskFor) {
         EXPECT_EQ(commandLine.problem, c.problem);
         EXPECT_EQ(commandLine.gameFile, c.gameFile);
         EXPECT_EQ(commandLine.engineProgram, c.engineProgram);
+        EXPECT_EQ(commandLine.annotatedFile, c.annotatedFile);
     }
 }
 
@@ -91,16 +126,20 @@ Answer AnswerFor(const CommandLine& commandLine) {
 }
 
 TEST(AnswerWithoutPlaying, HelpAndVersionGoToStandardOutputAndRefusalsToErrors) {
-    const Answer play = AnswerFor(Asking(Action::kPlay));
-    EXPECT_EQ(play.status, std::nullopt);
-    EXPECT_EQ(play.out + play.errors, "");
+    for (const Action action : {Action::kPlay, Action::kReview}) {
+        const Answer play = AnswerFor(Asking(action));
+        EXPECT_EQ(play.status, std::nullopt);
+        EXPECT_EQ(play.out + play.errors, "");
+    }
 
     const Answer help = AnswerFor(Asking(Action::kShowHelp));
     EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.out.starts_with(
-        "Použití: Vazuzive [--help] [--version] [--brain PROGRAM] [HRA.sgf]\n"))
+    EXPECT_TRUE(
+        help.out.starts_with("Použití: Vazuzive [--help] [--version] [--brain PROGRAM] [HRA.sgf]\n"
+                             "        Vazuzive --review HRA.sgf [--out ROZBOR.sgf]\n"))
         << help.out;
     EXPECT_NE(help.out.find("--version"), std::string::npos);
+    EXPECT_NE(help.out.find("--out ROZBOR.sgf k --review"), std::string::npos);
     EXPECT_EQ(help.errors, "");
 
     const Answer version = AnswerFor(Asking(Action::kShowVersion));
@@ -114,6 +153,7 @@ TEST(AnswerWithoutPlaying, HelpAndVersionGoToStandardOutputAndRefusalsToErrors) 
     EXPECT_EQ(refused.errors,
               "Vazuzive: neznámá volba „-x“\nPoužití: Vazuzive [--help] [--version] [--brain "
               "PROGRAM] [HRA.sgf]\n"
+              "        Vazuzive --review HRA.sgf [--out ROZBOR.sgf]\n"
               "Více ukáže „Vazuzive --help“.\n");
 }
 

@@ -71,6 +71,56 @@ TEST(GameRecord, WrittenGamesReadBackTheSame) {
     }
 }
 
+// A review's marks beside the moves, as SGF editors read them: the mark, the evaluation, who
+// stands better, the comment, and the better line as a variation beside the move.
+TEST(WriteGameRecord, WritesAnnotationsAndVariationsBesideTheirMoves) {
+    GameRecord record{15, Cells({"H8", "A1", "I8", "O1", "J8", "A15", "C3"}), GameResult::kOpen};
+    record.annotations = {
+        {.moveNumber = 7,
+         .mark = MoveAnnotation::Mark::kBad,
+         .value = -0.5,
+         .comment = "Promarněná výhra [G8]",
+         .variation = Cells({"G8", "F8", "K8"}),
+         .variationComment = "Lepší"},
+        {.moveNumber = 6,
+         .mark = MoveAnnotation::Mark::kVeryBad,
+         .value = 299.97,
+         .betterSide = kCross,
+         .clearly = true,
+         .variation = Cells({"G8"})},
+        {.moveNumber = 2, .mark = MoveAnnotation::Mark::kDoubtful, .value = 5.3},
+        {.moveNumber = 5, .mark = MoveAnnotation::Mark::kGood, .betterSide = kCircle},
+        {.moveNumber = 9, .comment = "no such move"},
+    };
+    EXPECT_EQ(WriteGameRecord(record, {}),
+              "(;FF[4]GM[4]SZ[15]CA[UTF-8]AP[Zeltrin]\n"
+              ";B[hh] ;W[aa]DO[]V[5.3] ;B[ih] ;W[oa] ;B[jh]TE[1]GW[1]\n"
+              "(;W[ao]BM[2]V[299.97]GB[2]\n"
+              "(;B[cc]BM[1]V[-0.5]C[Promarněná výhra [G8\\]]\n"
+              ")\n"
+              "(;B[gh]C[Lepší] ;W[fh] ;B[kh])\n"
+              ")\n"
+              "(;W[gh])\n"
+              ")\n");
+}
+
+// An annotated game reads back as the game alone: its main line, its size, its result.
+TEST(GameRecord, AnnotatedGamesReadBackAsTheSameGame) {
+    GameRecord record{19, Cells(kDrawnSmallGame), GameResult::kCircleWon};
+    for (int move = 1; move <= static_cast<int>(record.moves.size()); move += 2) {
+        record.annotations.push_back({.moveNumber = move,
+                                      .mark = MoveAnnotation::Mark::kBad,
+                                      .value = -move * 1.25,
+                                      .betterSide = kCircle,
+                                      .comment = "] \\ ( ) ; [",
+                                      .variation = Cells({"S19", "S18", "S17"}),
+                                      .variationComment = "a ] b"});
+    }
+    const std::string text = WriteGameRecord(record, {"2024-06-11", "Zeltrin", "1.0.0"});
+    SCOPED_TRACE(text);
+    EXPECT_EQ(ReadGameRecord(text), (GameRecord{record.boardSize, record.moves, record.result}));
+}
+
 TEST(GameRecord, AGamePlayedSavedAndOpenedIsTheSameGame) {
     for (int size : {5, 19, 26}) {
         SilentListener listener;

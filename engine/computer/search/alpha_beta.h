@@ -2,8 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
+#include "evaluation.h"
+#include "move_ordering.h"
 #include "search_board.h"
 #include "search_budget.h"
 #include "threat_search.h"
@@ -11,17 +14,15 @@
 
 namespace zeltrin::search {
 
+// Negamax alpha-beta with principal variation search, iterative deepening and a transposition
+// table; MoveOrdering says which moves a node tries and in what order. Where the position forces
+// a move (a five to block, an open three to answer) only the forcing answers are searched, and a
+// forced block costs no depth; elsewhere only the most promising cells near the stones are. At
+// the horizon the side to move first looks for a win by fours, then the position is judged by
+// Evaluate (evaluation.h).
+//
 // Scores are from the point of view of the side to move. A win found n plies from the root
 // scores kWin - n, so that the search prefers the quickest win and the slowest loss.
-inline constexpr int kWin = 30000;
-inline constexpr int kWinFound = kWin - 1000;  // anything above is a forced win
-inline constexpr int kMaxPly = 96;
-
-// Negamax alpha-beta with principal variation search, iterative deepening, a transposition
-// table, killer moves and a history table. Where the position forces a move (a five to block,
-// an open three to answer) only the forcing answers are searched, and a forced block costs no
-// depth; elsewhere only the most promising cells near the stones are. At the horizon the side
-// to move first looks for a win by fours, then the position is judged by Evaluate.
 class AlphaBeta {
   public:
     struct Settings {
@@ -31,6 +32,9 @@ class AlphaBeta {
         int width;                     // moves searched below the root, best first
         bool searchEveryThreat;        // and besides them every four and open three
         ThreatSearch::Limits horizonThreats;
+        // Root moves whose scores are exact, the best this many: one is all a choice needs;
+        // the others' scores are only bounds.
+        int exactRootMoves = 1;
     };
     struct Result {
         int move = kNoCell;
@@ -41,8 +45,22 @@ class AlphaBeta {
     AlphaBeta(SearchBoard& board, SearchBudget& budget, ThreatSearch& threats,
               TranspositionTable& table);
 
-    // Searches the board's position; the move is kNoCell only when no empty cell is left.
-    Result Run(const Settings& settings);
+    // Called after every iteration that finished, with the result so far; the board then
+    // stands at the root and RootMoves() holds the iteration's scores.
+    using IterationListener = std::function<void(const Result&)>;
+
+    // Searches the board's position; the move is kNoCell only when no empty cell is left. A
+    // position with a single move to consider (a five to block) is not searched at all.
+    Result Run(const Settings& settings, const IterationListener& onIteration = {});
+
+    // The root moves of the last finished iteration, best first, with their scores (exact for
+    // the best exactRootMoves, upper bounds for the rest); in the moves' first order before.
+    const std::vector<ScoredMove>& RootMoves() const { return rootMoves_; }
+
+    // After Run: the line the search expects from the move on, as the table remembers it (its
+    // blocks of fives included), at most maxMoves long and ending with a five if it comes to one.
+    // The board is left as it was.
+    std::vector<int> ExpectedLine(int first, int maxMoves);
 
     // After Run: the first of `preferred` and the next best root moves, `tries` in all, after
     // which the opponent has no win by threats within the limits; `preferred` when each of them
@@ -50,42 +68,24 @@ class AlphaBeta {
     // opponent finds is one the search would only see when it is too late.
     int AvoidThreatWins(int preferred, int tries, const ThreatSearch::Limits& limits);
 
-    // How good the position is for the side to move, without looking ahead.
-    int Evaluate() const;
-
     std::size_t MemoryBytes() const {
-        return (candidates_.capacity() + rootMoves_.capacity()) * sizeof(Move) +
+        return ordering_.MemoryBytes() + rootMoves_.capacity() * sizeof(ScoredMove) +
                nodeMoves_.capacity() * sizeof(nodeMoves_[0]);
     }
 
   private:
-    struct Move {
-        int cell;
-        int order;
-    };
-    // Moves kept for one node below the root; a node that would need more searches only
-    // these, best first.
-    static constexpr int kMaxNodeMoves = 96;
-
     int Search(int depth, int alpha, int beta, int ply);
-    // The moves worth searching at this node, best first (the hash move and the killers
-    // first of all); returns how many, at most kMaxNodeMoves.
-    int GenerateMoves(int ply, int hashMove, Move* moves);
-    // Every candidate with its order into candidates_; returns how many.
-    int CollectCandidates(int ply, int hashMove);
     int HorizonScore(int ply);
-    void RememberCutoff(int ply, int move, int depth);
 
     SearchBoard& board_;
     SearchBudget& budget_;
     ThreatSearch& threats_;
     TranspositionTable& table_;
     Settings settings_{};
-    std::array<std::array<int, 2>, kMaxPly + 1> killers_{};
-    std::array<std::array<std::int32_t, kCellCount>, 2> history_{};
-    std::vector<Move> candidates_;
-    std::vector<Move> rootMoves_;
-    std::vector<std::array<Move, kMaxNodeMoves>> nodeMoves_;
+    MoveOrdering ordering_;
+    std::vector<ScoredMove> rootMoves_;
+    std::vector<int> exactScores_;
+    std::vector<std::array<ScoredMove, MoveOrdering::kMaxNodeMoves>> nodeMoves_;
 };
 
 }  // namespace zeltrin::search

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "evaluation.h"
+
 namespace zeltrin::search {
 
 namespace {
@@ -101,24 +103,17 @@ LinePattern LinePatternTable::Build(int key) {
 
 namespace {
 
-// How much a stone builds along one line. A flex four is nearly a win, a block four and a flex
-// three force an answer, the rest are the building blocks of later threats.
-constexpr std::array<int, kLinePatternCount> kPatternScore{0, 1, 3, 8, 12, 40, 45, 200, 2000};
+// A cell's score is kept in 16 bits; no four lines come near it.
+constexpr int kMaxCellScore = 30000;
 
-// Two threats from one stone are worth more than the sum of their parts: a four with an open
-// three (or two fours) wins, two open threes win unless the opponent has fours to spare.
-constexpr int kTwoFoursBonus = 160;
-constexpr int kFourThreeBonus = 150;
-constexpr int kDoubleThreeBonus = 80;
-
+// What a stone makes over the four lines through its cell: the threats it makes, and its value
+// as the evaluation weighs it.
 CellThreat CombineLines(const std::array<int, 4>& patterns) {
-    int score = 0;
     int fives = 0;
     int flexFours = 0;
     int fours = 0;
     int flexThrees = 0;
     for (const int pattern : patterns) {
-        score += kPatternScore[pattern];
         fives += pattern == kFive ? 1 : 0;
         flexFours += pattern == kFlexFour ? 1 : 0;
         fours += pattern >= kBlockFour && pattern < kFive ? 1 : 0;
@@ -140,14 +135,7 @@ CellThreat CombineLines(const std::array<int, 4>& patterns) {
     if ((fours >= 1 && flexThrees >= 1) || flexThrees >= 2) {
         flags |= kMakesDoubleThreat;
     }
-    if (fours >= 2 && flexFours == 0) {
-        score += kTwoFoursBonus;
-    } else if (fours == 1 && flexThrees >= 1 && flexFours == 0) {
-        score += kFourThreeBonus;
-    } else if (fours == 0 && flexThrees >= 2) {
-        score += kDoubleThreeBonus;
-    }
-    return {static_cast<std::int16_t>(std::min(score, 30000)), flags};
+    return {static_cast<std::int16_t>(std::min(StoneValue(patterns), kMaxCellScore)), flags};
 }
 
 std::array<CellThreat, kCellPatternCount> BuildCellThreats() {

@@ -89,7 +89,7 @@ enum CellThreatFlag : std::uint8_t {
 };
 
 struct CellThreat {
-    std::int16_t score = 0;  // how much the stone builds, for the evaluation and move order
+    std::int16_t score = 0;  // how much the stone builds (StoneValue), for evaluation and order
     std::uint8_t flags = 0;  // CellThreatFlag bits
 };
 

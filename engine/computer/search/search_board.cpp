@@ -97,7 +97,7 @@ void SearchBoard::Play(int cell) {
             ++near_[cell + row * kStride + column];
         }
     }
-    sideToMove_ = Opponent(mover);
+    sideToMove_ = GameEngine::Protihrac(mover);
 }
 
 void SearchBoard::Undo() {

@@ -27,10 +27,6 @@ constexpr BoardCell CellOf(int index) {
     return {index % kStride - kPadding + 1, index / kStride - kPadding + 1};
 }
 
-constexpr Side Opponent(Side side) {
-    return side == kCross ? kCircle : kCross;
-}
-
 // A set of cells, iterated in index order.
 class CellSet {
   public:
@@ -85,6 +81,9 @@ class SearchBoard {
     // Plays a stone of the side to move on an empty board cell; Undo takes the last one back.
     void Play(int cell);
     void Undo();
+    // Gives the move to the other side without a stone: what a side threatens is what it could
+    // do if it were its turn. Undo still takes the last stone back and gives its side the move.
+    void PassTurn() { sideToMove_ = GameEngine::Protihrac(sideToMove_); }
 
     int Size() const { return size_; }
     Side SideToMove() const { return sideToMove_; }
@@ -97,7 +96,8 @@ class SearchBoard {
 
     const CellSet& Threats(Side side, ThreatSet set) const { return sets_[side - 1][set]; }
     const CellThreat& ThreatAt(Side side, int cell) const { return lines_[cell].threats[side - 1]; }
-    // The sum of the threat scores of every empty cell for the side: how much it can build.
+    // The sum of the threat scores of every empty cell for the side: how much it can build (the
+    // evaluation weighs it, evaluation.h).
     std::int32_t Potential(Side side) const { return potential_[side - 1]; }
     // Stones within two cells (a 5 x 5 square around the cell).
     int StonesNear(int cell) const { return near_[cell]; }

@@ -47,7 +47,10 @@ class SearchBudget {
         exhausted_ = false;
     }
 
-    // The stop flag or the time cap ended the search: its result means nothing.
+    // The stop flag or the time cap ended the search before its node limit, at a node that
+    // differs from run to run, so nothing that was cut short proves anything. After the time
+    // cap the best move found so far is still played (sound, only less deeply checked); only
+    // after the stop flag is the result worthless, since the caller no longer wants one.
     bool Interrupted() const { return interrupted_; }
     // Interrupted, or the node limit reached: the search stops where it is, which for the
     // limit is the same node every time.

@@ -1,12 +1,7 @@
 #include "computer/searcher.h"
 
-#include <array>
-
-#include "alpha_beta.h"
-#include "search_board.h"
-#include "search_budget.h"
-#include "threat_search.h"
-#include "transposition_table.h"
+#include "level_plans.h"
+#include "search_tables.h"
 
 namespace zeltrin {
 
@@ -15,70 +10,27 @@ namespace {
 using search::AlphaBeta;
 using search::ThreatSearch;
 
-// What each level may spend. The node limits, not the clock, decide how far a level looks.
-struct LevelPlan {
-    ThreatSearch::Limits rootFours;   // a win by fours for the side to move
-    ThreatSearch::Limits rootThrees;  // a win by fours and threes (maxNodes 0: not looked for)
-    AlphaBeta::Settings search;
-    std::uint64_t nodeLimit;  // the search stops here
-    // Then the best moves, as many as `safetyTries`, are checked for a win by threes they would
-    // leave the opponent, within the limits each.
-    int safetyTries;
-    ThreatSearch::Limits opponentThrees;
-};
-
-constexpr std::array<LevelPlan, 3> kLevelPlans{{
-    // 1: two plies, every move near the stones at the root, the best six in reply.
-    {{20'000, 40, 0}, {0, 0, 0}, {2, 100'000, 1000, 6, false, {200, 16, 0}}, 100'000, 0, {}},
-    // 2: four plies, the best ten moves at every node.
-    {{20'000, 40, 0}, {0, 0, 0}, {4, 15'000, 30, 10, false, {200, 16, 0}}, 60'000, 0, {}},
-    // 3: a win by threes first, then as deep as the budget reaches, every threat searched, and
-    // no move that leaves the opponent a win by threes while another does not.
-    {{40'000, 40, 0},
-     {30'000, 16, 3},
-     {40, 60'000, 40, 8, true, {300, 16, 0}},
-     200'000,
-     5,
-     {8'000, 16, 3}},
-}};
-
-// 16 MiB, a million entries: several times what the largest search stores.
-constexpr std::size_t kTranspositionBytes = std::size_t{16} << 20;
-
 }  // namespace
 
-struct Searcher::Tables {
-    search::SearchBoard board;
-    search::SearchBudget budget;
-    ThreatSearch threats{board, budget};
-    search::TranspositionTable table{kTranspositionBytes};
-    AlphaBeta alphaBeta{board, budget, threats, table};
-};
+struct Searcher::Tables : search::SearchTables {};
 
 Searcher::Searcher() : tables_(std::make_unique<Tables>()) {}
 
 Searcher::~Searcher() = default;
 
 std::size_t Searcher::MemoryBytes() const {
-    return sizeof(Searcher) + sizeof(Tables) + tables_->threats.MemoryBytes() +
-           tables_->table.MemoryBytes() + tables_->alphaBeta.MemoryBytes();
+    return sizeof(Searcher) + tables_->MemoryBytes();
 }
 
 BoardCell Searcher::Choose(const Position& position, int level, const std::atomic<bool>* stop,
                            std::chrono::milliseconds timeCap) {
     const auto started = std::chrono::steady_clock::now();
-    const LevelPlan& plan = kLevelPlans[kSearchLevelRange.Clamp(level) - kSearchLevelRange.min];
+    const search::LevelPlan& plan = search::PlanOfLevel(level);
     Tables& tables = *tables_;
     search::SearchBoard& board = tables.board;
     stats_ = {};
 
-    board.Reset(position.boardSize, position.rules.five);
-    for (const BoardCell move : position.moves) {
-        if (move.column >= 1 && move.column <= board.Size() && move.row >= 1 &&
-            move.row <= board.Size() && board.IsEmpty(search::CellIndex(move.column, move.row))) {
-            board.Play(search::CellIndex(move.column, move.row));
-        }
-    }
+    tables.SetUp(position);
     if (board.Full()) {
         return {(board.Size() + 1) / 2, (board.Size() + 1) / 2};
     }
@@ -89,7 +41,7 @@ BoardCell Searcher::Choose(const Position& position, int level, const std::atomi
         tables.table.NewSearch();
     }
     const Side me = board.SideToMove();
-    const Side other = search::Opponent(me);
+    const Side other = GameEngine::Protihrac(me);
     int move = search::kNoCell;
     if (!board.Threats(me, search::kFiveCells).Empty()) {
         move = board.Threats(me, search::kFiveCells).First();

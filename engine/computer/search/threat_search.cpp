@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "threat_answers.h"
+
 namespace zeltrin::search {
 
 namespace {
@@ -10,6 +12,7 @@ namespace {
 constexpr std::uint64_t kCrossAttacks = 0x2545F4914F6CDD1DULL;
 constexpr std::uint64_t kCircleAttacks = 0x9E6C63D0676A9A99ULL;
 constexpr std::uint64_t kThreesAllowed = 0x7A1F3B5C9D2E4F61ULL;
+constexpr std::uint64_t kStrictThrees = 0x3C6EF372FE94F82BULL;
 
 struct Candidate {
     int cell;
@@ -42,6 +45,7 @@ void ThreatSearch::NewSearch() {
 
 bool ThreatSearch::FindWin(const Limits& limits, int* firstMove) {
     attacker_ = board_.SideToMove();
+    strictThrees_ = limits.strictThrees;
     nodesLeft_ = limits.maxNodes;
     gaveUp_ = false;
     int move = kNoCell;
@@ -49,6 +53,15 @@ bool ThreatSearch::FindWin(const Limits& limits, int* firstMove) {
     if (win && firstMove != nullptr) {
         *firstMove = move;
     }
+    return win && !budget_.Interrupted();
+}
+
+bool ThreatSearch::WinsAfterItsMove(const Limits& limits) {
+    attacker_ = GameEngine::Protihrac(board_.SideToMove());
+    strictThrees_ = limits.strictThrees;
+    nodesLeft_ = limits.maxNodes;
+    gaveUp_ = false;
+    const bool win = Defend(limits.maxMoves, limits.maxThrees);
     return win && !budget_.Interrupted();
 }
 
@@ -61,7 +74,7 @@ bool ThreatSearch::Visit() {
 
 std::uint64_t ThreatSearch::CacheKey(int threesLeft) const {
     return board_.Hash() ^ (attacker_ == kCross ? kCrossAttacks : kCircleAttacks) ^
-           (threesLeft > 0 ? kThreesAllowed : 0);
+           (threesLeft > 0 ? kThreesAllowed : 0) ^ (strictThrees_ ? kStrictThrees : 0);
 }
 
 bool ThreatSearch::KnownFailure(std::uint64_t key, int movesLeft, int threesLeft) const {
@@ -85,7 +98,7 @@ bool ThreatSearch::Attack(int movesLeft, int threesLeft, int* firstMove) {
         return false;
     }
     const Side attacker = attacker_;
-    const Side defender = Opponent(attacker);
+    const Side defender = GameEngine::Protihrac(attacker);
     const CellSet& fives = board_.Threats(attacker, kFiveCells);
     if (!fives.Empty()) {
         *firstMove = fives.First();
@@ -98,8 +111,13 @@ bool ThreatSearch::Attack(int movesLeft, int threesLeft, int* firstMove) {
     if (defenderFives.Size() == 1) {
         // The attack goes on only if the forced block keeps a threat standing.
         const int block = defenderFives.First();
+        const bool blockIsThree = (board_.ThreatAt(attacker, block).flags & kMakesFour) == 0;
+        const int threesAfter = strictThrees_ && blockIsThree ? threesLeft - 1 : threesLeft;
+        if (threesAfter < 0) {
+            return false;
+        }
         board_.Play(block);
-        const bool win = Defend(movesLeft - 1, threesLeft);
+        const bool win = Defend(movesLeft - 1, threesAfter);
         board_.Undo();
         *firstMove = block;
         return win;
@@ -152,7 +170,7 @@ bool ThreatSearch::Defend(int movesLeft, int threesLeft) {
         return false;
     }
     const Side attacker = attacker_;
-    const Side defender = Opponent(attacker);
+    const Side defender = GameEngine::Protihrac(attacker);
     if (!board_.Threats(defender, kFiveCells).Empty()) {
         return false;
     }
@@ -167,24 +185,17 @@ bool ThreatSearch::Defend(int movesLeft, int threesLeft) {
         board_.Undo();
         return win;
     }
-    if (board_.Threats(attacker, kFlexFourCells).Empty()) {
+    if (!MustAnswerOpenThree(board_, defender)) {
         return false;  // nothing forces the defender: it has a free move
     }
 
-    // An open three (or more): every cell where the attacker would make a four, and every four
-    // of the defender's own.
+    // An open three (or more): the attack holds only if every answer still loses.
     std::array<Candidate, kMaxCandidates> defences;
     int count = 0;
-    const auto add = [&](int cell) {
+    ForEachAnswerToOpenThree(board_, defender, [&](int cell) {
         if (count < kMaxCandidates) {
             defences[count++] = {cell, board_.ThreatAt(attacker, cell).score +
                                            board_.ThreatAt(defender, cell).score};
-        }
-    };
-    board_.Threats(attacker, kFourCells).ForEach(add);
-    board_.Threats(defender, kFourCells).ForEach([&](int cell) {
-        if (!board_.Threats(attacker, kFourCells).Contains(cell)) {
-            add(cell);
         }
     });
     if (count == kMaxCandidates) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,6 +18,33 @@ namespace zeltrin {
 // Files are SGF as gomoku programs write them: "(;FF[4]GM[4]SZ[15]...;B[hh];W[ih]...)". Black is
 // the cross and moves first; a move names the column and then the row by letters from "a", so
 // "B[ab]" is the cross on A2 (column 1, row 2: rows count from the top, as on our board).
+// What a review says of one move, written with the properties SGF editors show beside it.
+struct MoveAnnotation {
+    enum class Mark : std::uint8_t {
+        kNone,
+        kBad,       // BM[1]
+        kVeryBad,   // BM[2]
+        kDoubtful,  // DO[]
+        kGood,      // TE[1]: a move that finds what wins
+    };
+
+    int moveNumber = 0;  // the move it is about, 1 for the game's first
+    Mark mark = Mark::kNone;
+    // V[]: the evaluation after the move, positive good for the crosses (SGF's black).
+    std::optional<double> value{};
+    // GB[] for the crosses, GW[] for the circles: who stands better after the move; [2] when
+    // clearly (a win), else [1].
+    Side betterSide = kNoSide;
+    bool clearly = false;
+    std::string comment{};  // C[], UTF-8
+    // Played in place of the move, as a variation beside it: the better move and what follows,
+    // the sides alternating from the move's own; its first node carries variationComment.
+    std::vector<BoardCell> variation{};
+    std::string variationComment{};
+
+    friend bool operator==(const MoveAnnotation&, const MoveAnnotation&) = default;
+};
+
 struct GameRecord {
     // SGF gives gomoku no default board; a file without SZ is taken to be played on the
     // classic gomoku board.
@@ -25,6 +53,9 @@ struct GameRecord {
     int boardSize = kDefaultBoardSize;
     std::vector<BoardCell> moves;
     GameResult result = GameResult::kOpen;  // as stated in the file (RE), not as replayed
+    // Written with the moves they are about (at most one a move); never read back: a file
+    // read holds the game alone, whatever comments and variations it carries.
+    std::vector<MoveAnnotation> annotations{};
 
     friend bool operator==(const GameRecord&, const GameRecord&) = default;
 };
@@ -77,7 +108,8 @@ class GameRecordError : public std::exception {
 };
 
 // The record as SGF text, lines ended by '\n'. The record is expected to be sound (its size in
-// 5..26, its moves on the board, on empty cells).
+// 5..26, its moves on the board, on empty cells, and so its annotations' variations). An
+// annotation of a move the record does not hold is left out.
 std::string WriteGameRecord(const GameRecord& record, const RecordInfo& info);
 
 // Reads the first game tree of an SGF text and its main line (the first variation wherever

@@ -20,4 +20,8 @@ struct Position {
 // The game on the engine's board as a position: its size, its moves and its rules.
 Position PositionOf(const GameEngine& game);
 
+// How the position stands as the game decides it: won by the side whose five stands, drawn, or
+// open. Moves off the board or onto a stone end the reading there.
+GameResult OutcomeOf(const Position& position);
+
 }  // namespace zeltrin
