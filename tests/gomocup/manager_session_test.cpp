@@ -187,13 +187,18 @@ void Prepare(ManagerSession& session, Awaiting awaiting) {
 
 TEST(ManagerSession, TellsWhatEachLineMeans) {
     constexpr int kMaxInt = std::numeric_limits<int>::max();
+    // Plain text in the table: GCC 12 at -O3 takes strings built in a long table for unread.
+    struct Said {
+        const char* text;
+        bool cut = false;
+    };
     struct Case {
         const char* name;
         Awaiting awaiting;
-        BrainLine line;
+        Said line;
         Kind kind;
         BoardCell cell{};
-        std::string text{};
+        std::string_view text{};
     };
     const Case cases[] = {
         {"a move", Awaiting::kTurn, {"6,7"}, Kind::kMove, {7, 8}},
@@ -253,7 +258,7 @@ TEST(ManagerSession, TellsWhatEachLineMeans) {
         ManagerSession session;
         Prepare(session, c.awaiting);
         const BrainRequest awaited = session.Awaited();
-        const BrainReply reply = session.Handle(c.line);
+        const BrainReply reply = session.Handle(BrainLine{c.line.text, c.line.cut});
         EXPECT_EQ(reply.kind, c.kind) << c.name;
         EXPECT_EQ(reply.request, awaited) << c.name;
         EXPECT_EQ(reply.cell, c.cell) << c.name;
