@@ -54,7 +54,7 @@ CommandLine ReadCommandLine(std::span<const std::string_view> arguments) {
     bool version = false;
     bool optionsEnded = false;
     std::optional<std::string> gameFile;
-    std::optional<std::string> engineProgram;
+    std::optional<std::string> brainProgram;
     std::optional<std::string> reviewFile;
     std::optional<std::string> annotatedFile;
     for (auto next = arguments.begin(); next != arguments.end(); ++next) {
@@ -77,10 +77,10 @@ CommandLine ReadCommandLine(std::span<const std::string_view> arguments) {
             if (++next == arguments.end() || next->empty()) {
                 return Refuse("volba „--brain“ chce cestu k programu");
             }
-            if (engineProgram) {
+            if (brainProgram) {
                 return Refuse("volba „--brain“ smí být jen jednou");
             }
-            engineProgram = std::string(*next);
+            brainProgram = std::string(*next);
         } else if (argument == "--review" || argument == "--out") {
             std::optional<std::string>& path = argument == "--review" ? reviewFile : annotatedFile;
             const std::string option = "volba " + Quoted(argument);
@@ -109,12 +109,12 @@ CommandLine ReadCommandLine(std::span<const std::string_view> arguments) {
         if (gameFile) {
             return Refuse("nečekaný argument " + Quoted(*gameFile) + " k volbě „--review“");
         }
-        if (engineProgram) {
+        if (brainProgram) {
             return Refuse("volby „--review“ a „--brain“ nejdou spolu");
         }
         return {CommandLine::Action::kReview, {}, reviewFile, {}, annotatedFile};
     }
-    return {CommandLine::Action::kPlay, {}, gameFile, engineProgram};
+    return {CommandLine::Action::kPlay, {}, gameFile, brainProgram};
 }
 
 CommandLine ReadCommandLine(int argc, const char* const argv[]) {

@@ -25,14 +25,14 @@ struct CommandLine {
     // For kPlay: a saved game to open at the start, if one is named; for kReview the game to
     // review (--review HRA.sgf).
     std::optional<std::string> gameFile;
-    // For kPlay: another program's engine to play against (--brain PATH), if one is named.
-    std::optional<std::string> engineProgram;
+    // For kPlay: another program to play against (--brain PATH), if one is named.
+    std::optional<std::string> brainProgram;
     // For kReview: where to save the game with the review's marks (--out ROZBOR.sgf), if named.
     std::optional<std::string> annotatedFile = {};
 };
 
 // Reads the arguments after the program's name: -h or --help, -v or --version, --brain and the
-// engine's path after it (whatever it looks like), a saved game's file to open, --review and
+// brain's path after it (whatever it looks like), a saved game's file to open, --review and
 // the game's file after it, --out and the file after it (with --review only), and "--", after
 // which nothing counts as an option (a file named "-x" follows it). Help wins over the version,
 // the version over the review; the first unknown option, an option without its path or given

@@ -44,8 +44,8 @@ int main(int argc, char* argv[]) {
     zeltrin::platform::Application application(QStringLiteral("Zeltrin"), dialogs);
     zeltrin::TOkno1 okno1(application, zeltrin::platform::DriveMapping::ForThisSystem());
     zeltrin::TOkno2 okno2(okno1);
-    if (commandLine.engineProgram) {
-        okno1.UseBrain(std::filesystem::path(*commandLine.engineProgram));
+    if (commandLine.brainProgram) {
+        okno1.UseBrain(std::filesystem::path(*commandLine.brainProgram));
     }
     if (commandLine.gameFile) {
         okno1.OpenAtStart(std::filesystem::path(*commandLine.gameFile));

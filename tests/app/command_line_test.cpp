@@ -19,7 +19,7 @@ TEST(ReadCommandLine, TellsWhatTheArgumentsAskFor) {
         Action action;
         std::string problem;
         std::optional<std::string> gameFile;
-        std::optional<std::string> engineProgram = {};
+        std::optional<std::string> brainProgram = {};
         std::optional<std::string> annotatedFile = {};
     } cases[] = {
         {{}, Action::kPlay, "", {}},
@@ -93,7 +93,7 @@ TEST(ReadCommandLine, TellsWhatTheArgumentsAskFor) {
         EXPECT_EQ(commandLine.action, c.action);
         EXPECT_EQ(commandLine.problem, c.problem);
         EXPECT_EQ(commandLine.gameFile, c.gameFile);
-        EXPECT_EQ(commandLine.engineProgram, c.engineProgram);
+        EXPECT_EQ(commandLine.brainProgram, c.brainProgram);
         EXPECT_EQ(commandLine.annotatedFile, c.annotatedFile);
     }
 }

@@ -1,6 +1,6 @@
 // The computer opponent to choose: the menu "Soupeř", the player's preferences file, the
 // searching levels thinking off the interface thread while the window stays with the player, and
-// another program's engine in a process of its own.
+// another program's brain in a process of its own.
 
 #include <gtest/gtest.h>
 
@@ -566,7 +566,7 @@ TEST_F(RecordTest, AnotherProgramsGamesCountUnderItsName) {
     Choose(QStringLiteral("Jiný program…"));
     okno1->GetSettings().BoardSize = 9;
     okno1->NovaHraClick();
-    // The test engine plays the first free cells: A1, B1, ... along the top row.
+    // The test brain plays the first free cells: A1, B1, ... along the top row.
     for (int row = 9; row >= 5; --row) {
         ClickCell(9, row);
         ASSERT_TRUE(
@@ -645,7 +645,7 @@ class BrainChoiceTest : public OpponentTest {
         okno2.reset();
         okno1.reset();
         EXPECT_EQ(test_support::ChildProcesses(), std::vector<std::string>())
-            << "every engine ended with the program";
+            << "every brain ended with the program";
     }
     void ChooseBrain(const std::filesystem::path& program) {
         dialogs.fileAnswers.push_back(program);
@@ -657,7 +657,7 @@ class BrainChoiceTest : public OpponentTest {
     bool TitleIs(const QString& title) const {
         return WaitFor([&] { return okno1->windowTitle() == title; }, 10000);
     }
-    static bool NoEngineLeft() {
+    static bool NoBrainLeft() {
         return WaitFor([] { return test_support::ChildProcesses().empty(); }, 10000);
     }
 };
@@ -665,7 +665,7 @@ class BrainChoiceTest : public OpponentTest {
 // pbrain-zeltrin names itself "Zeltrin 1.0.0": the title gives its short name.
 const QString kPbrainTitle = QStringLiteral("Zeltrin – Zeltrin");
 
-TEST_F(BrainChoiceTest, AnEngineChosenInTheFileDialogPlaysIsNamedAndRemembered) {
+TEST_F(BrainChoiceTest, ABrainChosenInTheFileDialogPlaysIsNamedAndRemembered) {
     Start();
     ChooseBrain(PBRAIN_ZELTRIN_PATH);
     EXPECT_EQ(dialogs.fileDialogs, (std::vector<QString>{QStringLiteral("Jiný program")}));
@@ -684,7 +684,7 @@ TEST_F(BrainChoiceTest, AnEngineChosenInTheFileDialogPlaysIsNamedAndRemembered) 
     ClickCell(10, 10);
     ASSERT_TRUE(WaitFor([&] { return Moves().size() == 2; }));
 
-    // A cancelled dialog keeps the engine; a built-in opponent replaces it and ends it.
+    // A cancelled dialog keeps the brain; a built-in opponent replaces it and ends it.
     dialogs.fileAnswers.push_back(std::nullopt);
     Choose(QStringLiteral("Jiný program…"));
     EXPECT_EQ(Checked(), QStringLiteral("Jiný program…"));
@@ -692,14 +692,14 @@ TEST_F(BrainChoiceTest, AnEngineChosenInTheFileDialogPlaysIsNamedAndRemembered) 
     Choose(QStringLiteral("Základní"));
     EXPECT_EQ(okno1->windowTitle(), QStringLiteral("Zeltrin"));
     EXPECT_FALSE(Saved().useBrain);
-    EXPECT_TRUE(NoEngineLeft());
+    EXPECT_TRUE(NoBrainLeft());
     dialogs.fileAnswers.push_back(std::nullopt);
     Choose(QStringLiteral("Jiný program…"));
     EXPECT_EQ(Checked(), QStringLiteral("Základní"));
     EXPECT_EQ(dialogs.boxes.size(), 1u) << "the greeting of the second run alone";
 }
 
-TEST_F(BrainChoiceTest, BrainOnTheCommandLineChoosesTheEngineBeforeTheWindowShows) {
+TEST_F(BrainChoiceTest, BrainOnTheCommandLineIsChosenBeforeTheWindowShows) {
     okno1 = std::make_unique<TOkno1>(application, platform::DriveMapping(driveRoot, current));
     okno2 = std::make_unique<TOkno2>(*okno1);
     okno1->UseBrain(std::filesystem::relative(PBRAIN_ZELTRIN_PATH));
@@ -724,7 +724,7 @@ TEST_F(BrainChoiceTest, ABareNameIsAProgramOnThePath) {
     EXPECT_TRUE(TitleIs(kPbrainTitle));
 }
 
-TEST_F(BrainChoiceTest, AFailingEngineIsToldAndTheDesignedComputerPlaysItsMove) {
+TEST_F(BrainChoiceTest, AFailingBrainIsToldAndTheDesignedComputerPlaysItsMove) {
     Start();
     ChooseBrain(ZELTRIN_TEST_BRAIN_STONE);
     ClickCell(10, 10);
@@ -738,11 +738,11 @@ TEST_F(BrainChoiceTest, AFailingEngineIsToldAndTheDesignedComputerPlaysItsMove) 
     EXPECT_EQ(okno1->windowTitle(), QStringLiteral("Zeltrin"));
     EXPECT_EQ(okno1->PlayingBrain(), nullptr);
     EXPECT_TRUE(Saved().useBrain) << "the choice stays for the next run";
-    EXPECT_TRUE(NoEngineLeft());
+    EXPECT_TRUE(NoBrainLeft());
     ClickCell(5, 5);
     EXPECT_EQ(Moves().size(), 4) << "the designed computer answers at once";
 
-    // Chosen again, it plays again, until it fails again; an engine that crashes likewise.
+    // Chosen again, it plays again, until it fails again; a brain that crashes likewise.
     ChooseBrain(ZELTRIN_TEST_BRAIN_CRASH);
     okno1->NovaHraClick();
     for (int column = 1; column <= 3; ++column) {
@@ -755,7 +755,7 @@ TEST_F(BrainChoiceTest, AFailingEngineIsToldAndTheDesignedComputerPlaysItsMove) 
     EXPECT_EQ(Checked(), QStringLiteral("Základní"));
 }
 
-TEST_F(BrainChoiceTest, AnEngineChosenInAnEarlierRunThatRefusesTheBoardIsToldAtTheStart) {
+TEST_F(BrainChoiceTest, ABrainChosenInAnEarlierRunThatRefusesTheBoardIsToldAtTheStart) {
     std::filesystem::create_directories(driveRoot);
     Preferences chosen;
     chosen.useBrain = true;
@@ -785,7 +785,7 @@ TEST_F(BrainChoiceTest, TheHintComesFromTheBuiltInOpponentNeverFromTheEngine) {
     Key(Qt::Key_H);
     EXPECT_TRUE(okno1->Hint().Running()) << "the designed computer's hint, at once";
     QTest::qWait(50);
-    EXPECT_EQ(test_support::ReadBytes(log), told) << "nothing more asked of the engine";
+    EXPECT_EQ(test_support::ReadBytes(log), told) << "nothing more asked of the brain";
     qunsetenv("ZELTRIN_TEST_BRAIN_LOG");
 }
 
@@ -860,7 +860,7 @@ TEST_F(BrainChoiceTest, AFailureWaitsUntilTheOpenBoxIsClosed) {
     EXPECT_EQ(dialogs.boxes.back().title, QStringLiteral("Soupeř"));
 }
 
-TEST_F(BrainChoiceTest, TheComputerAloneIsTheEngineOnBothSides) {
+TEST_F(BrainChoiceTest, TheComputerAloneIsTheBrainOnBothSides) {
     Start();
     okno1->GetSettings().GameMode = GameKind::kComputerAlone;
     okno1->GetSettings().BoardSize = 15;
