@@ -637,7 +637,7 @@ TEST(SearchingOpponent, AStoppedQuestionIsNeverAnsweredAndTheWorkerEndsAtOnce) {
     EXPECT_EQ(answers, 0);
 }
 
-// Another program's engine, "Jiný program…": chosen in a file dialog or with --brain, remembered
+// Another program's brain, "Jiný program…": chosen in a file dialog or with --brain, remembered
 // in the preferences file, named in the window's title as it names itself.
 class BrainChoiceTest : public OpponentTest {
   protected:
@@ -774,7 +774,7 @@ TEST_F(BrainChoiceTest, ABrainChosenInAnEarlierRunThatRefusesTheBoardIsToldAtThe
     EXPECT_EQ(Moves(), (QStringList{"X J10", "0 I11"}));
 }
 
-TEST_F(BrainChoiceTest, TheHintComesFromTheBuiltInOpponentNeverFromTheEngine) {
+TEST_F(BrainChoiceTest, TheHintComesFromTheBuiltInOpponentNeverFromTheBrain) {
     const std::filesystem::path log = folder.Path() / "commands";
     qputenv("ZELTRIN_TEST_BRAIN_LOG", QByteArray::fromStdString(log.string()));
     Start();
