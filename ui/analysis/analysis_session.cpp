@@ -16,8 +16,8 @@ namespace zeltrin {
 namespace {
 
 // The window's size when it first opens, and its gap to the main window.
-constexpr int kWindowWidth = 380;
-constexpr int kWindowHeight = 620;
+constexpr int kWindowWidth = 400;
+constexpr int kWindowHeight = 560;
 constexpr int kGapToMainWindow = 8;
 
 bool SamePosition(const Position& a, const Position& b) {
@@ -118,6 +118,14 @@ void AnalysisSession::BoardChanged() {
     }
 }
 
+void AnalysisSession::GameStarted() {
+    BoardChanged();
+    if (reviewJob_.Running()) {
+        CancelReview();
+    }
+    DropReview();
+}
+
 void AnalysisSession::End() {
     StopAll();
     if (window_) {
@@ -179,8 +187,8 @@ void AnalysisSession::Follow() {
 }
 
 bool AnalysisSession::MayThink() const {
-    return IsOpen() && shownValid_ && !stoppedByPlayer_ && !game_.computerThinking() &&
-           !reviewJob_.Running();
+    return IsOpen() && shownValid_ && !followPending_ && !stoppedByPlayer_ &&
+           !game_.computerThinking() && !reviewJob_.Running();
 }
 
 void AnalysisSession::UpdateThinking() {

@@ -111,6 +111,8 @@ AnalysisWindow::AnalysisWindow(QWidget& owner, Handlers handlers)
     reviewLayout->addLayout(reviewButtons);
     reviewLayout->addWidget(&reviewCaption_);
     reviewLayout->addWidget(&reviewList_, 1);
+    // Until a review shows its list, the buttons stay at the group's top.
+    reviewLayout->addStretch(0);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(&position_);

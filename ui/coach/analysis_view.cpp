@@ -1,5 +1,6 @@
 #include "ui/coach/analysis_view.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <span>
@@ -81,9 +82,12 @@ AnalysisView ViewOf(const Position& position, const AnalysisReport& report) {
         if (!after.empty() && after.front() == candidate.move) {
             after = after.subspan(1);
         }
-        view.candidates.push_back({CandidateText(++rank, toMove, candidate.move,
-                                                 ScoreText(score, IsWinScore(score)), after),
-                                   candidate.line});
+        const bool more = after.size() > AnalysisView::kCandidateFollowUp;
+        view.candidates.push_back(
+            {CandidateText(++rank, toMove, candidate.move, ScoreText(score, IsWinScore(score)),
+                           after.first(std::min(after.size(), AnalysisView::kCandidateFollowUp)),
+                           more),
+             candidate.line});
     }
     view.stats = SearchStatsText(report.depth, report.nodes, report.NodesPerSecond());
     return view;

@@ -411,7 +411,7 @@ void TOkno1::GameStarted() {
     scores_.GameStarted();
     extras_.GameStarted();
     UpdateCommands();
-    analysis_.BoardChanged();
+    analysis_.GameStarted();
 }
 
 void TOkno1::MovePlayed(Side side, BoardCell cell) {

@@ -98,10 +98,11 @@ std::string ScoreText(int scoreForCrosses, bool win) {
 }
 
 std::string CandidateText(int rank, Side mover, BoardCell move, std::string_view score,
-                          std::span<const BoardCell> after) {
+                          std::span<const BoardCell> after, bool more) {
     std::string text = std::to_string(rank) + ". " + Move(mover, move) + "   " + std::string(score);
     if (!after.empty()) {
-        text += "   (" + MovesText(mover == kCross ? kCircle : kCross, after) + ")";
+        text +=
+            "   (" + MovesText(mover == kCross ? kCircle : kCross, after) + (more ? " …)" : ")");
     }
     return text;
 }

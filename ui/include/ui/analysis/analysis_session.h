@@ -74,9 +74,12 @@ class AnalysisSession {
     // Shows the window (beside the main window the first time) and starts thinking.
     void Open();
     bool IsOpen() const;
-    // The board changed (a move, a take back, a new game): the marks go at once, and the
-    // analysis follows once the change is complete.
+    // The board changed (a move, a take back): the marks go at once, and the analysis follows
+    // once the change is complete.
     void BoardChanged();
+    // A new game began (an opened game, a game brought back): as BoardChanged, and a review of
+    // the game before is gone, whatever the new game's moves.
+    void GameStarted();
     // The program ends: every thread stops and the window goes.
     void End();
 
@@ -86,8 +89,9 @@ class AnalysisSession {
 
     // What the tests look at.
     AnalysisWindow* Window() const { return window_.get(); }
-    // The position the window shows and analyses.
+    // The position the window shows and analyses, and what the analysis told of it last.
     const Position& Shown() const { return shown_; }
+    const std::optional<AnalysisReport>& Report() const { return report_; }
     // Whether the analysis thread is thinking now.
     bool Thinking() const { return thinker_ != nullptr && thinker_->Running(); }
     bool ReviewRunning() const { return reviewJob_.Running(); }

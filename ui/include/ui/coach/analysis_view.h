@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,9 @@ namespace zeltrin {
 struct AnalysisView {
     // A side standing better by this much is "better"; by ReviewedMove::kClearlyBetter
     // "clearly better", as the review judges a move.
-    static constexpr int kBetter = 200;
+    static constexpr int kBetter = 300;
+    // A candidate's row shows this many moves of what follows it, the rest as "…".
+    static constexpr std::size_t kCandidateFollowUp = 5;
 
     std::string title;       // "Rozbor – po tahu X J10"
     std::string state;       // who is to move, or how the game ended

@@ -41,9 +41,10 @@ std::string ThreatText(Side side, int winnerMoves);
 // A score as the window shows it, positive good for the crosses: "+1,25", "−0,40", "0,00" (the
 // search's units in hundreds); a win the search sees: "X vyhrává", "0 vyhrává".
 std::string ScoreText(int scoreForCrosses, bool win);
-// A candidate move with what the analysis expects after it: "1. X J10   +0,35   (0 K11, X L12)".
+// A candidate move with what the analysis expects after it, "…" at its end when `more` follows:
+// "1. X J10   +0,35   (0 K11, X L12 …)".
 std::string CandidateText(int rank, Side mover, BoardCell move, std::string_view score,
-                          std::span<const BoardCell> after);
+                          std::span<const BoardCell> after, bool more = false);
 // "1 pozice", "3 pozice", "1 234 567 pozic": the digits in groups of three.
 std::string PositionsText(std::uint64_t positions);
 // "Hloubka 8 · 1 234 567 pozic · 850 000 pozic/s".
