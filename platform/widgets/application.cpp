@@ -111,11 +111,13 @@ void Application::UnregisterCompanion(QWidget& companion) {
 }
 
 void Application::ReturnFromCompanion(ProgramWindow& window, bool bringToFront) {
-    if (activeWindow_ != &window && window.Widget().isVisible()) {
-        activeWindow_ = &window;
-        if (bringToFront) {
-            BringToFront(window);
-        }
+    if (!window.Widget().isVisible()) {
+        return;
+    }
+    activeWindow_ = &window;
+    // The keyboard comes back with the press even to a window that stayed the active one.
+    if (bringToFront && QGuiApplication::focusWindow() != window.Widget().windowHandle()) {
+        BringToFront(window);
     }
 }
 
@@ -206,14 +208,10 @@ void Application::ActivateWindowReceiving(QObject* receiver) {
     if (window == nullptr) {
         return;
     }
-    const bool fromCompanion =
-        CompanionOwner(std::exchange(lastCompanion_, nullptr).data()) == window;
-    if (window != activeWindow_ && window->Widget().isVisible()) {
-        if (fromCompanion) {
-            ReturnFromCompanion(*window, true);
-        } else {
-            Activate(*window);
-        }
+    if (CompanionOwner(std::exchange(lastCompanion_, nullptr).data()) == window) {
+        ReturnFromCompanion(*window, true);
+    } else if (window != activeWindow_ && window->Widget().isVisible()) {
+        Activate(*window);
     }
 }
 

@@ -216,11 +216,13 @@ TEST_F(CompanionTest, PressesAndKeysBetweenItAndItsFormActivateNothing) {
             ASSERT_EQ(TakeEvents(), std::vector<std::string>{"other activated"});
         }
         QTest::mouseClick(&companionButton, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&companion)) << "the keyboard comes with a press";
         QTest::keyClick(&companionButton, Qt::Key_Space);
         EXPECT_EQ(application.ActiveForm(), otherOpen ? &other : &main)
             << "going in changes nothing";
         QTest::mouseClick(&mainButton, Qt::LeftButton);
         EXPECT_EQ(application.ActiveForm(), &main);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&main)) << "and goes back with one";
         QTest::keyClick(&companionButton, Qt::Key_Space);
         QTest::keyClick(&mainButton, Qt::Key_Space);
         EXPECT_EQ(TakeEvents(),

@@ -111,9 +111,9 @@ class Application final : public QObject {
     ProgramWindow* CompanionOwner(const QWidget* topLevel) const;
     ProgramWindow* CompanionOwner(const QWindow* handle) const;
     QWidget* WidgetOfCompanion(const QWindow* handle) const;
-    // The window becomes the active one without its activation: the player comes back to it
-    // from its companion, by a press or a key (the window is brought to the front for the
-    // keyboard, as Activate does) or by the focus (which it has already).
+    // The window becomes the active one without its activation, if it was not: the player comes
+    // back to it from its companion, by a press or a key (the window is brought to the front for
+    // the keyboard, as Activate does) or by the focus (which it has already).
     void ReturnFromCompanion(ProgramWindow& window, bool bringToFront);
     void ActivateWindowReceiving(QObject* receiver);
     void FocusCameInto(QWindow* handle);
