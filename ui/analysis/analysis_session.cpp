@@ -1,7 +1,7 @@
 #include "ui/analysis/analysis_session.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
-#include <QMetaObject>
 #include <QScreen>
 #include <algorithm>
 #include <utility>
@@ -31,8 +31,29 @@ QColor QtColorOf(Color color) {
 
 }  // namespace
 
+void AnalysisSession::AfterRepaint::Post() {
+    QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority);
+}
+
+bool AnalysisSession::AfterRepaint::event(QEvent* event) {
+    if (event->type() != QEvent::User) {
+        return QObject::event(event);
+    }
+    run_();
+    return true;
+}
+
 AnalysisSession::AnalysisSession(Game game)
-    : game_(std::move(game)), marks_(game_.board, game_.settings) {
+    : game_(std::move(game)),
+      follow_([this] {
+          if (followPending_) {
+              game_.window.App().Guard([this] { Follow(); });
+          }
+      }),
+      marks_(game_.board, game_.settings) {
+    showReports_.setInterval(kShowReportsMs);
+    QObject::connect(&showReports_, &QTimer::timeout, &receiver_,
+                     [this] { game_.window.App().Guard([this] { ShowLatestReport(); }); });
     opponentPoll_.setInterval(kOpponentPollMs);
     QObject::connect(&opponentPoll_, &QTimer::timeout, &receiver_, [this] {
         game_.window.App().Guard([this] {
@@ -104,17 +125,11 @@ void AnalysisSession::BoardChanged() {
     // Marks of the position before would stand over the new stones.
     marks_.Clear();
     // The analysis catches up once, after the whole change (a press and the computer's answer,
-    // a whole game of the computer alone).
+    // a whole game of the computer alone) is on the screen: stopping the analysis before may
+    // wait for its thread a little, and the player sees the stones first.
     if (!followPending_) {
         followPending_ = true;
-        QMetaObject::invokeMethod(
-            &receiver_,
-            [this] {
-                if (followPending_) {
-                    game_.window.App().Guard([this] { Follow(); });
-                }
-            },
-            Qt::QueuedConnection);
+        follow_.Post();
     }
 }
 
@@ -215,12 +230,25 @@ void AnalysisSession::UpdateThinking() {
     }
     if (!thinker_) {
         thinker_ = std::make_unique<AnalysisThread>([this](const AnalysisReport& report) {
-            QMetaObject::invokeMethod(
-                &receiver_, [this, report] { game_.window.App().Guard([&] { Told(report); }); },
-                Qt::QueuedConnection);
+            const std::lock_guard lock(reportMutex_);
+            latestReport_ = report;
         });
     }
     run_ = thinker_->Start(shown_);
+    showReports_.start();
+}
+
+void AnalysisSession::ShowLatestReport() {
+    std::optional<AnalysisReport> report;
+    {
+        const std::lock_guard lock(reportMutex_);
+        report = std::exchange(latestReport_, std::nullopt);
+    }
+    if (report) {
+        Told(*report);
+    } else if (!Thinking()) {
+        showReports_.stop();  // everything told has been shown
+    }
 }
 
 void AnalysisSession::Told(const AnalysisReport& report) {

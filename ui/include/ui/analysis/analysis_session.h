@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QEvent>
 #include <QObject>
 #include <QTimer>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "computer/analysis_thread.h"
@@ -65,6 +68,9 @@ class AnalysisSession {
     // While the computer chooses its move, how often the window looks whether it has ended
     // (a question given up without a move tells the board nothing).
     static constexpr int kOpponentPollMs = 100;
+    // How often the window shows what the analysis found last: quick to the eye, and the
+    // interface thread never has a queue of reports to work through before a press's stones.
+    static constexpr int kShowReportsMs = 100;
 
     explicit AnalysisSession(Game game);
     ~AnalysisSession();
@@ -100,6 +106,21 @@ class AnalysisSession {
     const LineMarks& Marks() const { return marks_; }
 
   private:
+    // Runs its function from the event loop once what is queued before it has been handled, the
+    // repaint of a change included: its event is posted at the low priority at which Qt posts
+    // a window's repaint, and comes after one asked for before it.
+    class AfterRepaint final : public QObject {
+      public:
+        explicit AfterRepaint(std::function<void()> run) : run_(std::move(run)) {}
+        void Post();
+
+      protected:
+        bool event(QEvent* event) override;
+
+      private:
+        std::function<void()> run_;
+    };
+
     // A line the player chose to see on the board, with the position it belongs to.
     struct ChosenLine {
         std::vector<BoardCell> position;
@@ -118,6 +139,8 @@ class AnalysisSession {
     // Thinks or waits, as the window, the player, the computer and the review allow.
     void UpdateThinking();
     bool MayThink() const;
+    // The analysis's last report, taken from the analysis thread, shown if it is still wanted.
+    void ShowLatestReport();
     void Told(const AnalysisReport& report);
 
     void StopOrResume();
@@ -137,6 +160,7 @@ class AnalysisSession {
     // Reports of the analysis thread come to the interface thread through it; calls queued to
     // it are dropped when it goes, after the threads below have ended.
     QObject receiver_;
+    AfterRepaint follow_;
     std::unique_ptr<AnalysisWindow> window_;
     LineMarks marks_;
     QTimer opponentPoll_;
@@ -153,6 +177,11 @@ class AnalysisSession {
     std::optional<GameReview> review_;
     std::vector<std::size_t> reviewRows_;  // the reviewed move of each row of the list
     Position reviewing_;
+
+    // The report the analysis thread told last, waiting to be shown.
+    std::mutex reportMutex_;
+    std::optional<AnalysisReport> latestReport_;
+    QTimer showReports_;
 
     // The threads, last, so that they end before anything they hand their results to.
     std::unique_ptr<AnalysisThread> thinker_;
