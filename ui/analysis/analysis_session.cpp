@@ -279,7 +279,9 @@ void AnalysisSession::ShowStatus() {
         return;
     }
     std::string_view status;
-    if (OutcomeOf(shown_) != GameResult::kOpen) {
+    const bool decided = OutcomeOf(shown_) != GameResult::kOpen;
+    const bool done = report_ && report_->finished;
+    if (decided) {
         status = {};
     } else if (stoppedByPlayer_) {
         status = kStoppedText;
@@ -287,12 +289,12 @@ void AnalysisSession::ShowStatus() {
         status = kReviewRunningText;
     } else if (game_.computerThinking()) {
         status = kOpponentThinkingText;
-    } else if (report_ && report_->finished) {
+    } else if (done) {
         status = kFinishedText;
     } else {
         status = kThinkingText;
     }
-    window_->ShowStatus(status, stoppedByPlayer_);
+    window_->ShowStatus(status, stoppedByPlayer_, stoppedByPlayer_ || (!decided && !done));
 }
 
 void AnalysisSession::ShowLine() {

@@ -182,9 +182,10 @@ void AnalysisWindow::ShowView(const AnalysisView& view) {
     stats_.setText(Czech(view.stats));
 }
 
-void AnalysisWindow::ShowStatus(std::string_view status, bool stoppedByPlayer) {
+void AnalysisWindow::ShowStatus(std::string_view status, bool stoppedByPlayer, bool stoppable) {
     status_.setText(Czech(status));
     stop_.setText(Czech(stoppedByPlayer ? kResumeButton : kStopButton));
+    stop_.setEnabled(stoppable);
 }
 
 void AnalysisWindow::ShowForcedWinSearching() {

@@ -113,8 +113,12 @@ TEST_F(AnalysisTest, FollowsEveryChangeOfTheBoard) {
     EXPECT_EQ(Window().State().text(), QStringLiteral("Hra skončila: vyhrál křížek."));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !Session().Thinking(); }, kWaitMs));
 
+    EXPECT_FALSE(Window().StopButton().isEnabled()) << "nothing to stop";
+
     // The stop button holds the analysis on every position until it is pressed again.
-    Key(Qt::Key_Z);
+    okno1->NovaHraClick();
+    ClickCell(10, 10);
+    ClickCell(11, 11);
     ASSERT_TRUE(ShowsTheBoard());
     Click(Window().StopButton());
     EXPECT_FALSE(Session().Thinking());

@@ -42,8 +42,9 @@ class AnalysisWindow final : public QWidget {
     AnalysisWindow(QWidget& owner, Handlers handlers);
 
     void ShowView(const AnalysisView& view);
-    // What the analysis is doing, and whether the player stopped it (the button then resumes).
-    void ShowStatus(std::string_view status, bool stoppedByPlayer);
+    // What the analysis is doing, whether the player stopped it (the button then resumes), and
+    // whether there is anything to stop or resume (not in a decided game, nor once it is done).
+    void ShowStatus(std::string_view status, bool stoppedByPlayer, bool stoppable);
     void SetBarColors(const QColor& crosses, const QColor& circles) {
         bar_.SetColors(crosses, circles);
     }
