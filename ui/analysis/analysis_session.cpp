@@ -95,18 +95,16 @@ void AnalysisSession::CreateWindow() {
         left = std::max(area.left(), main.left() - kGapToMainWindow - kWindowWidth);
     }
     window_->move(left, main.top());
-    game_.window.App().RegisterCompanion(*window_, game_.window);
 }
 
 void AnalysisSession::Open() {
     if (!window_) {
         CreateWindow();
     }
-    window_->SetBarColors(QtColorOf(game_.settings.CrossColor),
-                          QtColorOf(game_.settings.CircleColor));
     if (!window_->isVisible()) {
         shownValid_ = false;
         stoppedByPlayer_ = false;
+        game_.window.App().RegisterCompanion(*window_, game_.window);
         window_->show();
     }
     window_->raise();
@@ -178,6 +176,9 @@ void AnalysisSession::Follow() {
     }
     const Position now = PositionOf(game_.engine);
     if (!shownValid_ || !SamePosition(now, shown_)) {
+        // The colours may have changed with a new game's settings.
+        window_->SetBarColors(QtColorOf(game_.settings.CrossColor),
+                              QtColorOf(game_.settings.CircleColor));
         shown_ = now;
         shownValid_ = true;
         report_.reset();

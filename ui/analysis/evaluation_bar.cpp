@@ -22,6 +22,9 @@ void EvaluationBar::Show(double crossesShare, const QString& words) {
 }
 
 void EvaluationBar::SetColors(const QColor& crosses, const QColor& circles) {
+    if (crosses == crosses_ && circles == circles_) {
+        return;
+    }
     crosses_ = crosses;
     circles_ = circles;
     update();
