@@ -81,6 +81,12 @@ AnalysisWindow::AnalysisWindow(QWidget& owner, Handlers handlers)
     reviewCaption_.hide();
     reviewList_.hide();
 
+    // Captions keep a little room from the buttons' edges.
+    for (QPushButton* button :
+         {&stop_, &forcedWinButton_, &reviewButton_, &cancelReview_, &close_}) {
+        button->setMinimumWidth(button->sizeHint().width() + 12);
+    }
+
     auto* positionLayout = new QVBoxLayout(&position_);
     positionLayout->addWidget(&state_);
     positionLayout->addWidget(&evaluation_);
