@@ -1,5 +1,6 @@
 // What the windows cost: a blink tick (it must repaint only the five winning cells), a new
-// game, and a whole game of the computer alone with its drawing and its move list.
+// game, a whole game of the computer alone with its drawing and its move list, and a press on
+// the board until both stones are on the screen, with the analysis window closed and open.
 
 #include <benchmark/benchmark.h>
 
@@ -7,6 +8,9 @@
 #include <QEvent>
 #include <QPaintEvent>
 #include <QRegion>
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -121,6 +125,80 @@ void BM_ComputerAloneGameOnScreen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ComputerAloneGameOnScreen)->Arg(19)->Arg(26)->Unit(benchmark::kMillisecond);
+
+// When the board is next painted: the moment its paint begins, the press's stones drawn by then.
+class NextPaint final : public QObject {
+  public:
+    using Clock = std::chrono::steady_clock;
+    explicit NextPaint(QWidget& widget) { widget.installEventFilter(this); }
+    void Reset() { at.reset(); }
+    std::optional<Clock::time_point> at;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !at) {
+            at = Clock::now();
+        }
+        return false;
+    }
+};
+
+// A press on J10 against the designed computer until both stones are on the screen: from the
+// press to the board's paint, the person's cross and the computer's answer drawn and listed.
+// Then, untimed, the turn is taken back. With the analysis window closed (0), open and thinking
+// all along on every position (1), and open but stopped by the player (2): the press must take
+// what it takes with the window closed, since the analysis never makes the game wait; it
+// catches up after the stones are on the screen (the counter turn_us: the whole turn of the
+// event loop, the analysis started anew included).
+void BM_PressBothStones(benchmark::State& state) {
+    Program program;
+    TOkno1& main = program.Main();
+    const bool analysing = state.range(0) != 0;
+    if (analysing) {
+        main.OpenAnalysis();
+        while (!main.Analysis().Thinking()) {
+            QApplication::processEvents();
+        }
+        if (state.range(0) == 2) {
+            main.Analysis().Window()->StopButton().click();
+        }
+    }
+    NextPaint painted(main.Pole);
+    const int s = main.GetSettings().CellSize;
+    int thinking = 0;
+    std::chrono::duration<double> turns{0};
+    for (auto _ : state) {
+        painted.Reset();
+        const NextPaint::Clock::time_point pressed = NextPaint::Clock::now();
+        main.PoleMouseDown(9 * s + s / 2, 9 * s + s / 2);
+        QApplication::processEvents();
+        turns += NextPaint::Clock::now() - pressed;
+        if (!painted.at || main.Engine().Moves().size() != 2) {
+            state.SkipWithError("the press did not put both stones on the screen");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(*painted.at - pressed).count());
+        thinking += main.Analysis().Thinking() ? 1 : 0;
+        main.TakeBack();
+        // The loop goes idle before the next press, as it does between a player's clicks: what
+        // the take back's repaints and the analysis window's catching up posted is handled too.
+        for (int round = 0; round < 3; ++round) {
+            QApplication::processEvents();
+        }
+    }
+    const auto iterations = static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
+    state.counters["analysis_thinking"] = static_cast<double>(thinking) / iterations;
+    // The whole turn of the event loop the press began: the stones on the screen, and then the
+    // analysis stopped and started anew on the new position.
+    state.counters["turn_us"] = turns.count() * 1e6 / iterations;
+}
+BENCHMARK(BM_PressBothStones)
+    ->ArgName("analysis")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zeltrin

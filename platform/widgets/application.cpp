@@ -59,6 +59,8 @@ void Application::Register(ProgramWindow& window) {
 void Application::Unregister(ProgramWindow& window) {
     std::erase(windows_, &window);
     std::erase(focusRequests_, &window);
+    std::erase_if(companions_,
+                  [&](const Companion& companion) { return companion.window == &window; });
     if (activeWindow_ == &window) {
         activeWindow_ = nullptr;
     }
@@ -97,6 +99,28 @@ void Application::WindowHidden(ProgramWindow& window) {
     }
 }
 
+void Application::RegisterCompanion(QWidget& companion, ProgramWindow& window) {
+    UnregisterCompanion(companion);
+    companions_.push_back({&companion, &window});
+}
+
+void Application::UnregisterCompanion(QWidget& companion) {
+    std::erase_if(companions_, [&](const Companion& known) {
+        return known.widget == nullptr || known.widget == &companion;
+    });
+}
+
+void Application::ReturnFromCompanion(ProgramWindow& window, bool bringToFront) {
+    if (!window.Widget().isVisible()) {
+        return;
+    }
+    activeWindow_ = &window;
+    // The keyboard comes back with the press even to a window that stayed the active one.
+    if (bringToFront && QGuiApplication::focusWindow() != window.Widget().windowHandle()) {
+        BringToFront(window);
+    }
+}
+
 void Application::MainWindowClosed() {
     activeWindow_ = nullptr;
     // Not quit(): that asks every window to close first, and a window that keeps itself open
@@ -119,6 +143,31 @@ ProgramWindow* Application::WindowOf(const QWindow* handle) const {
         return window->Widget().windowHandle() == handle;
     });
     return found == windows_.end() ? nullptr : *found;
+}
+
+ProgramWindow* Application::CompanionOwner(const QWidget* topLevel) const {
+    if (topLevel == nullptr || !topLevel->isVisible()) {
+        return nullptr;
+    }
+    const auto found =
+        std::find_if(companions_.begin(), companions_.end(),
+                     [&](const Companion& known) { return known.widget == topLevel; });
+    return found == companions_.end() ? nullptr : found->window;
+}
+
+QWidget* Application::WidgetOfCompanion(const QWindow* handle) const {
+    if (handle == nullptr) {
+        return nullptr;
+    }
+    const auto found =
+        std::find_if(companions_.begin(), companions_.end(), [&](const Companion& known) {
+            return known.widget != nullptr && known.widget->windowHandle() == handle;
+        });
+    return found == companions_.end() ? nullptr : found->widget.data();
+}
+
+ProgramWindow* Application::CompanionOwner(const QWindow* handle) const {
+    return CompanionOwner(WidgetOfCompanion(handle));
 }
 
 bool Application::ModalOrPopupOpen() {
@@ -144,20 +193,42 @@ void Application::ActivateWindowReceiving(QObject* receiver) {
     if (ModalOrPopupOpen() || !receiver->isWidgetType()) {
         return;
     }
-    ProgramWindow* window = WindowOf(static_cast<QWidget*>(receiver)->window());
-    if (window != nullptr && window != activeWindow_ && window->Widget().isVisible()) {
+    QWidget* const topLevel = static_cast<QWidget*>(receiver)->window();
+    if (CompanionOwner(topLevel) != nullptr) {
+        lastCompanion_ = topLevel;
+        // Without a window manager nobody else gives the companion the keyboard it was
+        // pressed in.
+        if (QGuiApplication::focusWindow() != topLevel->windowHandle()) {
+            topLevel->raise();
+            topLevel->activateWindow();
+        }
+        return;
+    }
+    ProgramWindow* window = WindowOf(topLevel);
+    if (window == nullptr) {
+        return;
+    }
+    if (CompanionOwner(std::exchange(lastCompanion_, nullptr).data()) == window) {
+        ReturnFromCompanion(*window, true);
+    } else if (window != activeWindow_ && window->Widget().isVisible()) {
         Activate(*window);
     }
 }
 
 void Application::FocusCameInto(QWindow* handle) {
     const ProgramWindow* from = WindowOf(lastFocusWindow_.data());
+    ProgramWindow* const companionOf = CompanionOwner(lastFocusWindow_.data());
     lastFocusWindow_ = handle;
+    if (CompanionOwner(handle) != nullptr) {
+        lastCompanion_ = WidgetOfCompanion(handle);
+        return;
+    }
     ProgramWindow* window = WindowOf(handle);
     if (window == nullptr) {
         // A box, a dialog, a popup, or no window of the program at all.
         return;
     }
+    lastCompanion_ = nullptr;
     const auto request = std::find(focusRequests_.begin(), focusRequests_.end(), window);
     if (request != focusRequests_.end()) {
         // The window system granted the program's own request, made when the program activated
@@ -167,6 +238,15 @@ void Application::FocusCameInto(QWindow* handle) {
     }
     // The focus moved by the player's doing: no request of the program's is still to come.
     focusRequests_.clear();
+    if (companionOf == window) {
+        if (!ModalOrPopupOpen()) {
+            ReturnFromCompanion(*window, false);
+        }
+        return;
+    }
+    if (from == nullptr) {
+        from = companionOf;
+    }
     // Only a move from another window of the program activates: not a return from another
     // program or from a box, however the window manager chose the window to give the focus to.
     if (from != nullptr && from != window && window != activeWindow_ && !ModalOrPopupOpen() &&

@@ -181,6 +181,94 @@ TEST_F(FormActivationTest, ClosingAFormOtherThanTheMainOneRunsItsCloseHandler) {
     EXPECT_EQ(TakeEvents(), std::vector<std::string>{"other close requested"});
 }
 
+// A window beside the main form that is part of it (the analysis beside the main window): the
+// player goes into it and back by presses, keys and the focus, with the other form open and
+// active or not, and the main form's activation never runs; from it into the other form is as
+// from the main form.
+class CompanionTest : public FormActivationTest {
+  protected:
+    CompanionTest() {
+        companion.setWindowFlags(Qt::Tool);
+        companionButton.setGeometry(10, 10, 75, 25);
+        companionButton.SetOnClick([this] { events.push_back("companion clicked"); });
+        application.RegisterCompanion(companion, main);
+    }
+    void SetUp() override {
+        main.Show();
+        companion.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&companion));
+        TakeEvents();
+    }
+    void Focus(QWidget& window) {
+        window.windowHandle()->requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    QWidget companion;
+    Button companionButton{&companion, QStringLiteral("Companion")};
+};
+
+TEST_F(CompanionTest, PressesAndKeysBetweenItAndItsFormActivateNothing) {
+    for (const bool otherOpen : {false, true}) {
+        SCOPED_TRACE(otherOpen ? "the other form open and active" : "the main form active");
+        if (otherOpen) {
+            other.Show();
+            ASSERT_EQ(TakeEvents(), std::vector<std::string>{"other activated"});
+        }
+        QTest::mouseClick(&companionButton, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&companion)) << "the keyboard comes with a press";
+        QTest::keyClick(&companionButton, Qt::Key_Space);
+        EXPECT_EQ(application.ActiveForm(), otherOpen ? &other : &main)
+            << "going in changes nothing";
+        QTest::mouseClick(&mainButton, Qt::LeftButton);
+        EXPECT_EQ(application.ActiveForm(), &main);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&main)) << "and goes back with one";
+        QTest::keyClick(&companionButton, Qt::Key_Space);
+        QTest::keyClick(&mainButton, Qt::Key_Space);
+        EXPECT_EQ(TakeEvents(),
+                  (std::vector<std::string>{"companion clicked", "companion clicked",
+                                            "main clicked", "companion clicked", "main clicked"}));
+    }
+    // From the companion into the other form, as from the main form: it activates.
+    QTest::mouseClick(&companionButton, Qt::LeftButton);
+    QTest::mouseClick(&otherButton, Qt::LeftButton);
+    EXPECT_EQ(TakeEvents(),
+              (std::vector<std::string>{"companion clicked", "other activated", "other clicked"}));
+    // A companion that is gone is no way back: the press into the main form activates it.
+    QTest::mouseClick(&companionButton, Qt::LeftButton);
+    companion.hide();
+    QTest::mouseClick(&mainButton, Qt::LeftButton);
+    EXPECT_EQ(TakeEvents(),
+              (std::vector<std::string>{"companion clicked", "main activated", "main clicked"}));
+}
+
+TEST_F(CompanionTest, FocusBetweenItAndItsFormActivatesNothing) {
+    for (const bool otherOpen : {false, true}) {
+        SCOPED_TRACE(otherOpen ? "the other form open and active" : "the main form active");
+        if (otherOpen) {
+            other.Show();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+            ASSERT_EQ(TakeEvents(), std::vector<std::string>{"other activated"});
+        }
+        Focus(companion);
+        EXPECT_EQ(application.ActiveForm(), otherOpen ? &other : &main);
+        Focus(main);
+        EXPECT_EQ(application.ActiveForm(), &main);
+        Focus(companion);
+        Focus(main);
+        QTest::mouseClick(&mainButton, Qt::LeftButton);
+        EXPECT_EQ(TakeEvents(), std::vector<std::string>{"main clicked"});
+    }
+    // From the companion into the other form, as from the main form.
+    Focus(companion);
+    Focus(other);
+    EXPECT_EQ(TakeEvents(), std::vector<std::string>{"other activated"});
+    Focus(companion);
+    QTest::mouseClick(&mainButton, Qt::LeftButton);
+    EXPECT_EQ(TakeEvents(), std::vector<std::string>{"main clicked"})
+        << "the focus left in the companion, the press comes back from it";
+}
+
 TEST(ErrorReportTest, AnExceptionLeavingAHandlerIsShownAndTheProgramGoesOn) {
     RecordingDialogs dialogs;
     Application application(QStringLiteral("Zeltrin"), dialogs);

@@ -55,4 +55,22 @@ void GameSteps::ReplayAll() {
     opponents_.AskForAnswerStillOwed();
 }
 
+void GameSteps::GoTo(std::size_t moves) {
+    while (engine_.Moves().size() > moves && CanTakeBackAll()) {
+        if (history_.TakeBack(control_, settings_.GameMode) == 0) {
+            break;
+        }
+    }
+    bool replayed = false;
+    while (engine_.Moves().size() < moves && CanReplay()) {
+        if (Replaying([&] { return history_.Replay(control_, settings_.GameMode); }) == 0) {
+            break;
+        }
+        replayed = true;
+    }
+    if (replayed) {
+        opponents_.AskForAnswerStillOwed();
+    }
+}
+
 }  // namespace zeltrin

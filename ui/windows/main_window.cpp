@@ -1,15 +1,11 @@
 #include "ui/windows/main_window.h"
 
-#include <QDate>
 #include <QString>
 
-#include "engine/record_replay.h"
 #include "platform/in_out_error.h"
 #include "platform/widgets/clipboard.h"
 #include "settings/settings_file.h"
-#include "ui/saved_games/game_file.h"
 #include "ui/words/board_words.h"
-#include "ui/words/game_file_messages.h"
 #include "ui/words/main_window_words.h"
 #include "ui/words/move_lines.h"
 #include "ui/words/opponent_words.h"
@@ -73,6 +69,15 @@ TOkno1::TOkno1(platform::Application& application, platform::DriveMapping drives
                  settings_.BoardSize = boardSize;
                  StartNewGame();
              }),
+      files_({.window = *this,
+              .engine = engine_,
+              .control = control_,
+              .steps = steps_,
+              .opponents = opponents_,
+              .settings = settings_,
+              .startNewGame = [this] { StartNewGame(); },
+              .annotations =
+                  [this](const GameRecord& game) { return analysis_.AnnotationsFor(game); }}),
       commands_(*this, Tahy, opponentMenu_.Menu(),
                 {.copy = [this] { CopyMoves(); },
                  .selectAll = [this] { Tahy.SelectAll(); },
@@ -82,9 +87,21 @@ TOkno1::TOkno1(platform::Application& application, platform::DriveMapping drives
                  .replayAll = [this] { ReplayAll(); },
                  .hint = [this] { ShowHint(); },
                  .toggleMark = [this] { ToggleLastMoveMark(); },
+                 .analysis = [this] { OpenAnalysis(); },
                  .save = [this] { SaveGame(); },
                  .open = [this] { OpenGame(); },
-                 .help = [this] { ShowHelp(); }}) {
+                 .help = [this] { ShowHelp(); }}),
+      analysis_({.window = *this,
+                 .engine = engine_,
+                 .board = Pole,
+                 .settings = settings_,
+                 .computerThinking = [this] { return opponents_.ThinkingOfMove(); },
+                 .goTo =
+                     [this](std::size_t moves) {
+                         hint_.Stop();
+                         steps_.GoTo(moves);
+                         UpdateCommands();
+                     }}) {
     ShowOpponent();
     const Settings defaults;
     SetOuterPosition(defaults.MainWindowLeft, defaults.MainWindowTop);
@@ -300,7 +317,8 @@ void TOkno1::KonecClick() {
 
 void TOkno1::closeEvent(QCloseEvent* event) {
     // The program ends: a search under way is given up, and its thread ends with the window;
-    // another program's engine is told END and let go.
+    // another program's engine is told END and let go; the analysis stops and its window goes.
+    analysis_.End();
     opponents_.End();
     Form::closeEvent(event);
 }
@@ -368,39 +386,6 @@ void TOkno1::ShowOpponent() {
     UpdateCommands();
 }
 
-void TOkno1::SaveGame() {
-    const std::optional<std::filesystem::path> path = App().GetDialogs().ChooseFileToSave(
-        this, Czech(kSaveGameTitle), Czech(kGameFilter), QStringLiteral("sgf"));
-    if (!path) {
-        return;
-    }
-    RecordInfo info;
-    info.date = QDate::currentDate().toString(Qt::ISODate).toStdString();
-    info.version = ZELTRIN_VERSION;
-    SaveGameFile(*path, RecordOfGame(engine_), info);
-}
-
-void TOkno1::OpenGame() {
-    if (const std::optional<std::filesystem::path> path =
-            App().GetDialogs().ChooseFileToOpen(this, Czech(kOpenGameTitle), Czech(kGameFilter))) {
-        OpenGame(*path);
-    }
-}
-
-void TOkno1::OpenGame(const std::filesystem::path& path) {
-    // Read and checked whole before anything of the game on the board changes.
-    const GameRecord record = LoadGameFile(path);
-    settings_.BoardSize = record.boardSize;
-    StartNewGame();
-    const ReplayOutcome outcome = steps_.Replaying([&] { return ReplayRecord(engine_, record); });
-    control_.ContinueOpenedGame(settings_.GameMode, opponents_.Player());
-    if (outcome.leftOut > 0) {
-        App().GetDialogs().ShowInformation(
-            this, Czech(kOpenGameTitle),
-            QString::fromStdString(LeftOutMovesMessage(outcome.placed, outcome.leftOut)));
-    }
-}
-
 void TOkno1::CopyMoves() {
     platform::CopyToClipboard(Tahy.HasSelection() ? Tahy.SelectedText() : Tahy.Text());
 }
@@ -426,6 +411,7 @@ void TOkno1::GameStarted() {
     scores_.GameStarted();
     extras_.GameStarted();
     UpdateCommands();
+    analysis_.GameStarted();
 }
 
 void TOkno1::MovePlayed(Side side, BoardCell cell) {
@@ -435,6 +421,7 @@ void TOkno1::MovePlayed(Side side, BoardCell cell) {
     Tahy.Append(QLatin1String(line.data(), static_cast<qsizetype>(line.size())));
     extras_.MovePlayed(side, cell);
     UpdateCommands();
+    analysis_.BoardChanged();
 }
 
 void TOkno1::GameDecided(GameResult result) {
@@ -464,6 +451,7 @@ void TOkno1::MoveTakenBack(Side side, BoardCell cell) {
     listedResult_ = GameResult::kOpen;
     extras_.MoveTakenBack(side, cell);
     UpdateCommands();
+    analysis_.BoardChanged();
 }
 
 }  // namespace zeltrin

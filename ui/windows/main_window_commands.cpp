@@ -4,6 +4,7 @@
 #include <QList>
 #include <string_view>
 
+#include "ui/words/analysis_words.h"
 #include "ui/words/main_window_words.h"
 
 namespace zeltrin {
@@ -33,12 +34,14 @@ MainWindowCommands::MainWindowCommands(platform::Form& window, platform::Memo& m
     hint_ = command(kHintCommand, {QKeySequence(Qt::CTRL | Qt::Key_H)}, handlers.hint);
     mark_ = command(kMarkCommand, {QKeySequence(Qt::CTRL | Qt::Key_M)}, handlers.toggleMark);
     mark_->setCheckable(true);
+    QAction* analysis =
+        command(kAnalysisCommand, {QKeySequence(Qt::CTRL | Qt::Key_R)}, handlers.analysis);
     QAction* save = command(kSaveCommand, {QKeySequence(Qt::CTRL | Qt::Key_S)}, handlers.save);
     QAction* open = command(kOpenCommand, {QKeySequence(Qt::CTRL | Qt::Key_O)}, handlers.open);
     QAction* help = command(kHelpCommand, {QKeySequence(Qt::Key_F1)}, handlers.help);
     moveList.SetMenuCommands({{copy_, selectAll_},
                               {takeBack_, replay_, toStart_, toEnd_},
-                              {hint_, mark_},
+                              {hint_, mark_, analysis},
                               {save, open},
                               {opponentMenu.menuAction()},
                               {help}});

@@ -11,8 +11,22 @@ std::string Move(Side side, BoardCell cell) {
     return std::string(MoveLine(side, cell).Text());
 }
 
-// "X G8, 0 F8, X K8": the sides alternating from `first`.
-std::string MovesOf(Side first, std::span<const BoardCell> moves) {
+int WinnerMoves(std::span<const BoardCell> line) {
+    return static_cast<int>(line.size() + 1) / 2;
+}
+
+// "Lepší byl tah X G8, který vyhrává ve 2 tazích: X G8, 0 F8, X K8."
+std::string BetterWin(Side mover, std::span<const BoardCell> line) {
+    if (line.empty()) {
+        return {};
+    }
+    return " Lepší byl tah " + Move(mover, line.front()) + ", který vyhrává " +
+           InMovesText(WinnerMoves(line)) + ": " + MovesText(mover, line) + ".";
+}
+
+}  // namespace
+
+std::string MovesText(Side first, std::span<const BoardCell> moves) {
     std::string text;
     Side side = first;
     for (const BoardCell cell : moves) {
@@ -25,13 +39,8 @@ std::string MovesOf(Side first, std::span<const BoardCell> moves) {
     return text;
 }
 
-int WinnerMoves(std::span<const BoardCell> line) {
-    return static_cast<int>(line.size() + 1) / 2;
-}
-
-// "v 1 tahu", "ve 3 tazích", "v 5 tazích": the preposition as the number is spoken (dvou,
-// třech, čtyřech, dvanácti … dvaceti, třiceti, čtyřiceti take "ve").
-std::string InMoves(int moves) {
+std::string InMovesText(int moves) {
+    // Dvou, třech, čtyřech, dvanácti … dvaceti, třiceti, čtyřiceti take "ve".
     if (moves == 1) {
         return "v 1 tahu";
     }
@@ -40,17 +49,6 @@ std::string InMoves(int moves) {
                     lastTwo == 13 || lastTwo == 14 || (lastTwo >= 20 && lastTwo <= 49);
     return std::string(ve ? "ve " : "v ") + std::to_string(moves) + " tazích";
 }
-
-// "Lepší byl tah X G8, který vyhrává ve 2 tazích: X G8, 0 F8, X K8."
-std::string BetterWin(Side mover, std::span<const BoardCell> line) {
-    if (line.empty()) {
-        return {};
-    }
-    return " Lepší byl tah " + Move(mover, line.front()) + ", který vyhrává " +
-           InMoves(WinnerMoves(line)) + ": " + MovesOf(mover, line) + ".";
-}
-
-}  // namespace
 
 std::string ReviewedMoveLine(int moveNumber, Side side, BoardCell move, std::string_view reason) {
     return "Tah č. " + std::to_string(moveNumber) + " (" + Move(side, move) +
@@ -61,7 +59,7 @@ std::string WinFoundReason(int winnerMoves) {
     if (winnerMoves <= 0) {
         return "Výborně: tah začíná vynucenou výhru.";
     }
-    return "Výborně: tah začíná vynucenou výhru " + InMoves(winnerMoves) + ".";
+    return "Výborně: tah začíná vynucenou výhru " + InMovesText(winnerMoves) + ".";
 }
 
 std::string WinMissedReason(Side mover, std::span<const BoardCell> winningLine) {
@@ -76,9 +74,10 @@ std::string WinGivenAwayReason(Side mover, std::span<const BoardCell> winningLin
 std::string LossWalkedIntoReason(Side mover, std::span<const BoardCell> opponentsLine,
                                  BoardCell better) {
     const Side opponent = GameEngine::Protihrac(mover);
-    std::string reason = "Chyba: soupeř teď vynutí výhru " + InMoves(WinnerMoves(opponentsLine));
+    std::string reason =
+        "Chyba: soupeř teď vynutí výhru " + InMovesText(WinnerMoves(opponentsLine));
     if (!opponentsLine.empty()) {
-        reason += " (" + MovesOf(opponent, opponentsLine) + ")";
+        reason += " (" + MovesText(opponent, opponentsLine) + ")";
     }
     return reason + ". Lepší byl tah " + Move(mover, better) + ".";
 }
@@ -88,7 +87,7 @@ std::string DoubtfulReason(Side mover, BoardCell better) {
 }
 
 std::string VariationComment(bool forcedWin, int winnerMoves) {
-    return forcedWin ? "Vynucená výhra " + InMoves(winnerMoves) : std::string("Lepší tah");
+    return forcedWin ? "Vynucená výhra " + InMovesText(winnerMoves) : std::string("Lepší tah");
 }
 
 std::string_view NothingMarkedLine() {

@@ -409,6 +409,7 @@ TEST_F(PlayerExtrasTest, MoveListMenuHoldsEveryCommandWithItsKeysAndF1Helps) {
                          QStringLiteral("-"),
                          QStringLiteral("Nápověda tahu Ctrl+H"),
                          QStringLiteral("Označit poslední tah Ctrl+M"),
+                         QStringLiteral("Rozbor… Ctrl+R"),
                          QStringLiteral("-"),
                          QStringLiteral("Uložit hru… Ctrl+S"),
                          QStringLiteral("Otevřít hru… Ctrl+O"),
@@ -424,6 +425,7 @@ TEST_F(PlayerExtrasTest, MoveListMenuHoldsEveryCommandWithItsKeysAndF1Helps) {
     const QString help = dialogs.boxes.front().text;
     EXPECT_TRUE(help.contains(QStringLiteral("Ctrl+Z")));
     EXPECT_TRUE(help.contains(QStringLiteral("Soupeř")));
+    EXPECT_TRUE(help.contains(QStringLiteral("Ctrl+R: rozbor")));
     EXPECT_TRUE(help.startsWith(QStringLiteral("F1 ukáže"))) << "where the keys and commands are";
     EXPECT_TRUE(help.section(QLatin1Char('\n'), 0, 0)
                     .contains(QStringLiteral("pravé tlačítko"), Qt::CaseInsensitive));

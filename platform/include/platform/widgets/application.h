@@ -44,6 +44,13 @@ class ProgramWindow {
 // windows), and not a return from another program. Where the window system hands the focus to
 // a window because the program asked it to, that is the answer to the program's own request,
 // already acted upon, and activates nothing, however late it comes.
+//
+// A companion is a window that stands beside one program window as a part of it (the analysis
+// beside the main window) and is no program window itself. Going into it activates nothing,
+// and coming back from it into its program window (a press, a key, the focus) is no move
+// between the program's windows: that window becomes the active one if it was not, without its
+// activation running, so that working in the companion never starts anything in its window.
+// From a companion into another program window, the rules above hold as if from its window.
 class Application final : public QObject {
   public:
     // Needs a QApplication. Gives the program the look of the classic desktop and watches every
@@ -89,12 +96,25 @@ class Application final : public QObject {
     void WindowHidden(ProgramWindow& window);
     void MainWindowClosed();
 
+    // The top-level widget becomes a companion of the program window, until it is destroyed
+    // or unregistered.
+    void RegisterCompanion(QWidget& companion, ProgramWindow& window);
+    void UnregisterCompanion(QWidget& companion);
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     ProgramWindow* WindowOf(const QWidget* topLevel) const;
     ProgramWindow* WindowOf(const QWindow* handle) const;
+    // The program window a visible companion belongs to, or nothing.
+    ProgramWindow* CompanionOwner(const QWidget* topLevel) const;
+    ProgramWindow* CompanionOwner(const QWindow* handle) const;
+    QWidget* WidgetOfCompanion(const QWindow* handle) const;
+    // The window becomes the active one without its activation, if it was not: the player comes
+    // back to it from its companion, by a press or a key (the window is brought to the front for
+    // the keyboard, as Activate does) or by the focus (which it has already).
+    void ReturnFromCompanion(ProgramWindow& window, bool bringToFront);
     void ActivateWindowReceiving(QObject* receiver);
     void FocusCameInto(QWindow* handle);
     static bool ModalOrPopupOpen();
@@ -110,6 +130,14 @@ class Application final : public QObject {
     std::vector<ProgramWindow*> focusRequests_;
     // Where the keyboard focus was last: a window of the program, a box, or none.
     QPointer<QWindow> lastFocusWindow_;
+    struct Companion {
+        QPointer<QWidget> widget;
+        ProgramWindow* window;
+    };
+    std::vector<Companion> companions_;
+    // The companion the player went into last (a press, a key or the focus), while the player
+    // went into no program window since.
+    QPointer<QWidget> lastCompanion_;
 };
 
 }  // namespace zeltrin::platform

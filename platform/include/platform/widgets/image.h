@@ -35,7 +35,7 @@ class Image final : public QWidget, public GridControl {
     // picture stands with its top-left pixel at `at` of the bitmap, and a pixel of it whose
     // alpha is 0 is transparent: what lies below shows there. Showing or clearing a layer
     // repaints only the parts it covered and covers.
-    static constexpr int kLayers = 3;
+    static constexpr int kLayers = 4;
     static constexpr std::uint32_t kTransparent = 0;
     void ShowLayer(int layer, std::shared_ptr<const Bitmap> picture, Point at);
     void ClearLayer(int layer);

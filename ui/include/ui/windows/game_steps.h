@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 
@@ -42,6 +43,10 @@ class GameSteps {
     void Replay();
     void TakeBackAll();
     void ReplayAll();
+    // Takes turns back or plays them again until `moves` moves stand, or as near as the turns
+    // allow: against the computer a turn is the person's move with the computer's answer, and
+    // the game stops after the answer.
+    void GoTo(std::size_t moves);
 
     // Whether each would do something now.
     bool CanTakeBack() const;

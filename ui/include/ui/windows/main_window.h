@@ -17,6 +17,7 @@
 #include "platform/widgets/memo.h"
 #include "platform/widgets/timer.h"
 #include "settings/settings.h"
+#include "ui/analysis/analysis_session.h"
 #include "ui/board/board_extras.h"
 #include "ui/board/hint_flash.h"
 #include "ui/drawing/board_drawing.h"
@@ -24,6 +25,7 @@
 #include "ui/opponents/opponent_menu.h"
 #include "ui/opponents/score_keeper.h"
 #include "ui/preferences/player_preferences.h"
+#include "ui/windows/game_files.h"
 #include "ui/windows/game_steps.h"
 #include "ui/windows/main_window_commands.h"
 
@@ -58,9 +60,10 @@ class SettingsWindow {
 //
 // Beyond that, the player's extras, as keys of the window and in the move list's context menu:
 // taking moves back and playing them again, a hint, saving and opening games, copying the moves,
-// a mark on the last move, a help box, and the choice of the computer opponent ("Soupeř"); and on
-// the board, playing with the keys and what screen readers learn of it. A player who never uses
-// them gets the same windows, pixels, files and games as without them.
+// a mark on the last move, the analysis window "Rozbor", a help box, and the choice of the
+// computer opponent ("Soupeř"); and on the board, playing with the keys and what screen readers
+// learn of it. A player who never uses them gets the same windows, pixels, files and games as
+// without them.
 //
 // The computer's side belongs to OpponentChoice, to which the window forwards what happens. An
 // opponent that thinks elsewhere (a searching level, another program) leaves the window with the
@@ -114,12 +117,14 @@ class TOkno1 final : public platform::Form, private GameListener {
     // The last move's mark on or off, as the menu's check mark says; the choice is remembered.
     void ToggleLastMoveMark();
     void ShowHint();
-    void SaveGame();
-    void OpenGame();
-    // Opens a saved game: its board size as if chosen in the settings window and confirmed, a
-    // new game, then its moves as if played. A file that is no game leaves the game on the board
-    // alone.
-    void OpenGame(const std::filesystem::path& path);
+    // Saved games (GameFiles says how), with a review's marks when one has run on the game.
+    void SaveGame() { files_.Save(); }
+    void OpenGame() { files_.Open(); }
+    void OpenGame(const std::filesystem::path& path) { files_.Open(path); }
+    // "Rozbor…": the analysis window beside this one (AnalysisSession says what it does); the
+    // window hears every change of the board from here.
+    void OpenAnalysis() { analysis_.Open(); }
+    AnalysisSession& Analysis() { return analysis_; }
     // The selected lines of the move list, or all of them when none are selected.
     void CopyMoves();
     void ShowHelp();
@@ -208,14 +213,17 @@ class TOkno1 final : public platform::Form, private GameListener {
     GameResult listedResult_ = GameResult::kOpen;
 
     // The keys, the mark and the screen readers' board; the player's preferences; the opponent,
-    // its menu and its record; taking back and playing again; the window's commands.
+    // its menu and its record; taking back and playing again; saved games; the window's
+    // commands; the analysis, last, so that its threads end before anything it reads goes.
     BoardExtras extras_;
     PlayerPreferences preferences_;
     OpponentChoice opponents_;
     OpponentMenu opponentMenu_;
     ScoreKeeper scores_;
     GameSteps steps_;
+    GameFiles files_;
     MainWindowCommands commands_;
+    AnalysisSession analysis_;
 };
 
 }  // namespace zeltrin

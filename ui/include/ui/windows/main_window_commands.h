@@ -25,6 +25,7 @@ class MainWindowCommands {
         std::function<void()> replayAll;
         std::function<void()> hint;
         std::function<void()> toggleMark;
+        std::function<void()> analysis;
         std::function<void()> save;
         std::function<void()> open;
         std::function<void()> help;

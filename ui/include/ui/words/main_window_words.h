@@ -34,6 +34,8 @@ inline constexpr std::string_view kHelpText =
     "Ctrl+Home, Ctrl+End: na začátek hry, na konec hry.\n"
     "Ctrl+H: nápověda tahu; pole, které by zvolil počítač, třikrát blikne.\n"
     "Ctrl+M: označit poslední tah.\n"
+    "Ctrl+R: rozbor v okně vedle hry: hodnocení pozice, nejlepší tahy a pokračování (i na "
+    "ploše), hledání vynucené výhry a průchod celou hrou s tahy, které změnily výsledek.\n"
     "Ctrl+S: uložit hru do souboru SGF.\n"
     "Ctrl+O: otevřít uloženou hru (také „Vazuzive HRA.sgf“ při spuštění).\n"
     "Ctrl+C: kopírovat tahy, vybrané řádky, jinak celý seznam.\n"

@@ -13,6 +13,12 @@ namespace zeltrin {
 // them ("X G8", "0 K10"); a line of moves is a winning line or the line the analysis expects,
 // its first move by `side`.
 
+// "X G8, 0 F8, X K8": the moves as the move list writes them, the sides alternating from
+// `first`.
+std::string MovesText(Side first, std::span<const BoardCell> moves);
+// "v 1 tahu", "ve 3 tazích", "v 5 tazích": the preposition as the number is spoken.
+std::string InMovesText(int moves);
+
 // "Tah č. 7 (X C3): " followed by the reason.
 std::string ReviewedMoveLine(int moveNumber, Side side, BoardCell move, std::string_view reason);
 
