@@ -15,7 +15,7 @@ namespace zeltrin {
 
 namespace {
 
-// The window's size when it first opens, and its gap to the main window.
+// The window's size when it first opens, at the least, and its gap to the main window.
 constexpr int kWindowWidth = 400;
 constexpr int kWindowHeight = 560;
 constexpr int kGapToMainWindow = 8;

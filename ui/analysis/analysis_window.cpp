@@ -155,11 +155,15 @@ AnalysisWindow::AnalysisWindow(QWidget& owner, Handlers handlers)
         widget->hide();
     }
 
-    // Captions keep a little room from the buttons' edges.
+    // Captions keep a little room from the buttons' edges; the stop button is as wide for both
+    // of its captions, so that it stays where it is when it changes.
     for (QPushButton* button :
          {&stop_, &forcedWinButton_, &reviewButton_, &cancelReview_, &close_}) {
         button->setMinimumWidth(button->sizeHint().width() + 12);
     }
+    stop_.setText(Czech(kResumeButton));
+    stop_.setFixedWidth(std::max(stop_.minimumWidth(), stop_.sizeHint().width() + 12));
+    stop_.setText(Czech(kStopButton));
 
     auto* positionLayout = new QVBoxLayout(&position_);
     // Close lines, so that the window with room for every text still fits a small screen.

@@ -107,7 +107,7 @@ class AnalysisWindowLayoutTest : public ::testing::Test {
 
     void ShowAll(const AnalysisView& view, bool longest) {
         window.ShowView(view);
-        window.ShowStatus(longest ? kOpponentThinkingText : kThinkingText, false, true);
+        window.ShowStatus(longest ? kOpponentThinkingText : kThinkingText, longest, true);
         if (longest) {
             window.ShowForcedWins(ForcedWin(kCircle, true), ForcedWin(kCross, false));
             window.ShowReviewProgress(7, 30);
