@@ -242,6 +242,24 @@ TEST_F(CompanionTest, PressesAndKeysBetweenItAndItsFormActivateNothing) {
               (std::vector<std::string>{"companion clicked", "main activated", "main clicked"}));
 }
 
+// The press that brings the companion the keyboard clicks as any other: the focus comes between
+// the press and the release, from the main form and from the other form, and the control
+// pressed keeps the press.
+TEST_F(CompanionTest, APressThatBringsItTheFocusStillClicks) {
+    for (Form* from : {&main, &other}) {
+        SCOPED_TRACE(from == &main ? "from the main form" : "from the other form");
+        if (from == &other) {
+            other.Show();
+        }
+        Focus(*from);
+        TakeEvents();
+        QTest::mousePress(&companionButton, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&companion));
+        QTest::mouseRelease(&companionButton, Qt::LeftButton);
+        EXPECT_EQ(TakeEvents(), std::vector<std::string>{"companion clicked"});
+    }
+}
+
 TEST_F(CompanionTest, FocusBetweenItAndItsFormActivatesNothing) {
     for (const bool otherOpen : {false, true}) {
         SCOPED_TRACE(otherOpen ? "the other form open and active" : "the main form active");

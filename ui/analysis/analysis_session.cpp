@@ -15,7 +15,7 @@ namespace zeltrin {
 
 namespace {
 
-// The window's size when it first opens, and its gap to the main window.
+// The window's size when it first opens, at the least, and its gap to the main window.
 constexpr int kWindowWidth = 400;
 constexpr int kWindowHeight = 560;
 constexpr int kGapToMainWindow = 8;
@@ -85,16 +85,26 @@ void AnalysisSession::CreateWindow() {
                           .reviewRowChosen = guarded(&AnalysisSession::ChooseReviewRow),
                           .closed = guarded(&AnalysisSession::Closed),
                       });
-    window_->resize(kWindowWidth, kWindowHeight);
-    // Beside the main window, on its right where the screen has room, else on its left.
+    // Every text has its room from the start: the window is made tall enough for all of them.
+    window_->resize(std::max(kWindowWidth, window_->minimumSizeHint().width()),
+                    std::max(kWindowHeight, window_->minimumSizeHint().height()));
+    // Beside the main window, on its right where the screen has room, else on its left; as high
+    // as the main window, or higher where the screen ends below it.
     const QRect main = game_.window.frameGeometry();
     const QScreen* screen = game_.window.screen();
     const QRect area = screen != nullptr ? screen->availableGeometry() : QRect();
+    const int width = window_->width();
     int left = main.right() + 1 + kGapToMainWindow;
-    if (area.isValid() && left + kWindowWidth > area.right() + 1) {
-        left = std::max(area.left(), main.left() - kGapToMainWindow - kWindowWidth);
+    if (area.isValid() && left + width > area.right() + 1) {
+        left = std::max(area.left(), main.left() - kGapToMainWindow - width);
     }
-    window_->move(left, main.top());
+    int top = main.top();
+    if (area.isValid()) {
+        // Its frame, not there before it shows, is reckoned as tall as the main window's.
+        const int frame = main.height() - game_.window.height();
+        top = std::max(area.top(), std::min(top, area.bottom() + 1 - window_->height() - frame));
+    }
+    window_->move(left, top);
 }
 
 void AnalysisSession::Open() {

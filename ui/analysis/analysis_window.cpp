@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -23,12 +24,66 @@ QString Czech(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// A text that wraps, its moves kept whole.
+QString Wrappable(const QString& text) {
+    return QString::fromStdString(KeepMovesWhole(text.toStdString()));
+}
+
 // The best moves fit without a scroll bar: three rows and the list's frame.
 constexpr int kCandidateRows = 3;
+constexpr int kTextSpacing = 3;
 
-void Wrap(QLabel& label) {
+// The height the label takes for so many lines of its text, measured as it lays them out.
+int HeightOfLines(QLabel& label, int lines) {
+    const QString text = label.text();
+    QStringList sample;
+    for (int line = 0; line < lines; ++line) {
+        sample << QStringLiteral("Ág");
+    }
+    label.setText(sample.join(label.textFormat() == Qt::RichText ? QStringLiteral("<br>")
+                                                                 : QStringLiteral("\n")));
+    constexpr int kWide = 1000;  // wide enough for the sample's lines not to wrap
+    const int wrapped = label.heightForWidth(kWide);
+    const int height = wrapped > 0 ? wrapped : label.sizeHint().height();
+    label.setText(text);
+    return height;
+}
+
+// Room for one line of the label's text, as wide as the longest text it shows: the window is
+// never narrower, and no text changes its size.
+void OneLine(QLabel& label, std::initializer_list<std::string> longest) {
+    label.setWordWrap(false);
+    label.setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    label.setFixedHeight(HeightOfLines(label, 1));
+    int width = 0;
+    for (const std::string& text : longest) {
+        width = std::max(width, label.fontMetrics().horizontalAdvance(Czech(text)));
+    }
+    const QMargins margins = label.contentsMargins();
+    label.setMinimumWidth(width + margins.left() + margins.right() + 2 * label.margin() + 1);
+}
+
+// A text that scrolls within room for so many of its lines: the label wraps to the area's width
+// and grows within it.
+void Scroll(QScrollArea& area, QLabel& label, int lines) {
     label.setWordWrap(true);
-    label.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    area.setFrameShape(QFrame::NoFrame);
+    area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area.setWidgetResizable(true);
+    area.setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    area.setFixedHeight(HeightOfLines(label, lines));
+    area.setWidget(&label);
+    // The text lies on the window's own background, as the other texts do.
+    label.setAutoFillBackground(false);
+    area.viewport()->setAutoFillBackground(false);
+}
+
+// Hidden, the widget keeps its room.
+void KeepRoom(QWidget& widget) {
+    QSizePolicy policy = widget.sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget.setSizePolicy(policy);
 }
 
 }  // namespace
@@ -60,40 +115,65 @@ AnalysisWindow::AnalysisWindow(QWidget& owner, Handlers handlers)
     reviewList_.setFont(listFont);
 
     for (QLabel* label : {&state_, &evaluation_, &threat_, &stats_, &status_, &forcedWins_}) {
-        Wrap(*label);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
-    line_.setWordWrap(true);
+    OneLine(state_, {PositionStateText(GameResult::kCircleWon, kCross),
+                     PositionStateText(GameResult::kCrossWon, kCross),
+                     PositionStateText(GameResult::kDrawn, kCross),
+                     PositionStateText(GameResult::kOpen, kCircle)});
+    // The longest a side is ever said to stand, a win in two digits of moves included.
+    OneLine(evaluation_, {ForcedWinText(kCircle, 44), ForcedWinText(kCross, 44),
+                          ForcedWinText(kCircle, 88), StandingText(Standing::kDecisive, kCircle)});
+    OneLine(threat_, {ThreatText(kCircle, 44), ThreatText(kCross, 44), ThreatText(kCircle, 88)});
+    KeepRoom(threat_);
+    threat_.hide();
     line_.setTextFormat(Qt::RichText);
     line_.setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    threat_.hide();
+    Scroll(lineArea_, line_, kLineLines);
     candidates_.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     candidates_.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     candidates_.setFixedHeight(candidates_.fontMetrics().height() * kCandidateRows +
                                2 * candidates_.frameWidth() + 6);
+    // An analysis of hours on a fast machine.
+    OneLine(stats_, {SearchStatsText(88, 88'888'888'888, 88'888'888.0)});
+    OneLine(status_,
+            {std::string(kThinkingText), std::string(kStoppedText), std::string(kFinishedText),
+             std::string(kOpponentThinkingText), std::string(kReviewRunningText)});
+    Scroll(forcedWinsArea_, forcedWins_, kForcedWinLines);
+    KeepRoom(forcedWinsArea_);
+    forcedWinsArea_.hide();
     reviewList_.setWordWrap(true);
     reviewList_.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    reviewList_.setMinimumHeight(reviewList_.fontMetrics().height() * 6);
+    reviewList_.setMinimumHeight(reviewList_.fontMetrics().height() * kReviewRows +
+                                 2 * reviewList_.frameWidth() + 6);
     progress_.setRange(0, 1);
     progress_.setValue(0);
     progress_.setTextVisible(false);
-    progress_.hide();
-    cancelReview_.hide();
-    reviewCaption_.hide();
-    reviewList_.hide();
+    for (QWidget* widget : std::initializer_list<QWidget*>{&progress_, &cancelReview_,
+                                                           &reviewCaption_, &reviewList_}) {
+        KeepRoom(*widget);
+        widget->hide();
+    }
 
-    // Captions keep a little room from the buttons' edges.
+    // Captions keep a little room from the buttons' edges; the stop button is as wide for both
+    // of its captions, so that it stays where it is when it changes.
     for (QPushButton* button :
          {&stop_, &forcedWinButton_, &reviewButton_, &cancelReview_, &close_}) {
         button->setMinimumWidth(button->sizeHint().width() + 12);
     }
+    stop_.setText(Czech(kResumeButton));
+    stop_.setFixedWidth(std::max(stop_.minimumWidth(), stop_.sizeHint().width() + 12));
+    stop_.setText(Czech(kStopButton));
 
     auto* positionLayout = new QVBoxLayout(&position_);
+    // Close lines, so that the window with room for every text still fits a small screen.
+    positionLayout->setSpacing(kTextSpacing);
     positionLayout->addWidget(&state_);
     positionLayout->addWidget(&evaluation_);
     positionLayout->addWidget(&bar_);
     positionLayout->addWidget(&threat_);
     positionLayout->addWidget(&lineCaption_);
-    positionLayout->addWidget(&line_);
+    positionLayout->addWidget(&lineArea_);
     positionLayout->addWidget(&candidatesCaption_);
     positionLayout->addWidget(&candidates_);
     positionLayout->addWidget(&stats_);
@@ -105,8 +185,7 @@ AnalysisWindow::AnalysisWindow(QWidget& owner, Handlers handlers)
 
     auto* forcedWinLayout = new QVBoxLayout(&forcedWin_);
     forcedWinLayout->addWidget(&forcedWinButton_, 0, Qt::AlignLeft);
-    forcedWinLayout->addWidget(&forcedWins_);
-    forcedWins_.hide();
+    forcedWinLayout->addWidget(&forcedWinsArea_);
 
     auto* reviewLayout = new QVBoxLayout(&reviewGroup_);
     auto* reviewButtons = new QHBoxLayout;
@@ -117,8 +196,6 @@ AnalysisWindow::AnalysisWindow(QWidget& owner, Handlers handlers)
     reviewLayout->addLayout(reviewButtons);
     reviewLayout->addWidget(&reviewCaption_);
     reviewLayout->addWidget(&reviewList_, 1);
-    // Until a review shows its list, the buttons stay at the group's top.
-    reviewLayout->addStretch(0);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(&position_);
@@ -162,7 +239,7 @@ void AnalysisWindow::ShowView(const AnalysisView& view) {
         }
         links += QStringLiteral("<a href=\"%1\">%2</a>")
                      .arg(i + 1)
-                     .arg(Czech(view.lineMoves[i]).toHtmlEscaped());
+                     .arg(Czech(KeepMovesWhole(view.lineMoves[i])).toHtmlEscaped());
     }
     line_.setText(links);
     line_.setAccessibleName(Czech(kBestLineCaption) + QLatin1Char(' ') +
@@ -197,19 +274,19 @@ void AnalysisWindow::ShowStatus(std::string_view status, bool stoppedByPlayer, b
 void AnalysisWindow::ShowForcedWinSearching() {
     forcedWinButton_.setEnabled(false);
     forcedWins_.setText(Czech(kForcedWinSearchingText));
-    forcedWins_.show();
+    forcedWinsArea_.show();
 }
 
 void AnalysisWindow::ShowForcedWins(const QString& sideToMove, const QString& otherSide) {
     forcedWinButton_.setEnabled(true);
-    forcedWins_.setText(sideToMove + QLatin1Char('\n') + otherSide);
-    forcedWins_.show();
+    forcedWins_.setText(Wrappable(sideToMove) + QLatin1Char('\n') + Wrappable(otherSide));
+    forcedWinsArea_.show();
 }
 
 void AnalysisWindow::ClearForcedWins() {
     forcedWinButton_.setEnabled(true);
     forcedWins_.clear();
-    forcedWins_.hide();
+    forcedWinsArea_.hide();
 }
 
 void AnalysisWindow::ShowReviewProgress(int done, int total) {
@@ -228,7 +305,7 @@ void AnalysisWindow::ShowReview(const QStringList& lines, bool rowsChoosable) {
     reviewCaption_.show();
     reviewList_.show();
     for (const QString& line : lines) {
-        auto* item = new QListWidgetItem(line, &reviewList_);
+        auto* item = new QListWidgetItem(Wrappable(line), &reviewList_);
         if (!rowsChoosable) {
             item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
         }

@@ -34,7 +34,40 @@ std::string GroupedDigits(std::uint64_t number) {
     return digits;
 }
 
+bool IsUpper(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Whether a move begins at `at` of the text: an "X" or a "0" on its own (at the start, after a
+// blank or a bracket), a blank, a column letter and a row number ("X J10").
+bool MoveStartsAt(std::string_view text, std::size_t at) {
+    if (at + 3 >= text.size() || (text[at] != 'X' && text[at] != '0') || text[at + 1] != ' ' ||
+        !IsUpper(text[at + 2]) || !IsDigit(text[at + 3])) {
+        return false;
+    }
+    return at == 0 || text[at - 1] == ' ' || text[at - 1] == '(';
+}
+
 }  // namespace
+
+std::string KeepMovesWhole(std::string_view text) {
+    std::string kept;
+    kept.reserve(text.size() + 16);
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (MoveStartsAt(text, at)) {
+            kept += text[at];
+            kept += "\u00A0";
+            ++at;  // the blank
+        } else {
+            kept += text[at];
+        }
+    }
+    return kept;
+}
 
 std::string AnalysisTitle(Side lastSide, BoardCell lastMove) {
     if (lastSide == kNoSide) {

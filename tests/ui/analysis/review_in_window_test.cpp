@@ -37,10 +37,12 @@ class ReviewInWindowTest : public test_support::ProgramTest {
     }
     AnalysisSession& Session() { return okno1->Analysis(); }
     AnalysisWindow& Window() { return *Session().Window(); }
-    // The row of the list that begins with the text, or -1.
+    // The row of the list that begins with the text, or -1. The rows keep their moves whole
+    // with no-break spaces.
     int Row(const QString& start) {
         for (int row = 0; row < Window().ReviewList().count(); ++row) {
-            if (Window().ReviewList().item(row)->text().startsWith(start)) {
+            const QString text = Window().ReviewList().item(row)->text();
+            if (QString(text).replace(QChar(0x00A0), QLatin1Char(' ')).startsWith(start)) {
                 return row;
             }
         }

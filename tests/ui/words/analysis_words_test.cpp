@@ -79,5 +79,28 @@ TEST(AnalysisWords, ForcedWinsSayOnlyWhatWasProved) {
               "Kolečko: hrozba vynucené výhry není prokázána.");
 }
 
+// Where the window wraps a text, a move stays on one line: the blank inside each move is a
+// no-break space, and nothing else changes.
+TEST(AnalysisWords, MovesStayWholeWhereTextsWrap) {
+    const std::string nbsp = "\u00A0";
+    const struct {
+        std::string text;
+        std::string kept;
+    } cases[] = {
+        {"X J10, 0 K11, X Z26", "X" + nbsp + "J10, 0" + nbsp + "K11, X" + nbsp + "Z26"},
+        {"Tah č. 7 (X C3): Chyba", "Tah č. 7 (X" + nbsp + "C3): Chyba"},
+        {"1. X J10   +0,35   (0 K11 …)", "1. X" + nbsp + "J10   +0,35   (0" + nbsp + "K11 …)"},
+        {"Křížek vyhrává vynuceně ve 2 tazích čtyřkami: X G8, 0 F8.",
+         "Křížek vyhrává vynuceně ve 2 tazích čtyřkami: X" + nbsp + "G8, 0" + nbsp + "F8."},
+        // No move: a win in the scores, numbers, words with a capital, a lone X at the end.
+        {"2. X A1   0 vyhrává", "2. X" + nbsp + "A1   0 vyhrává"},
+        {"v 10 Tazích, 20 X, MAX 5, X", "v 10 Tazích, 20 X, MAX 5, X"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(KeepMovesWhole(c.text), c.kept) << c.text;
+    }
+}
+
 }  // namespace
 }  // namespace zeltrin

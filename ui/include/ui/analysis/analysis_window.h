@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
@@ -22,8 +23,17 @@ namespace zeltrin {
 // search has come; the search for forced wins; the review of the game with its progress and the
 // moves that changed the outcome. It only shows what it is given and tells what the player does;
 // AnalysisSession does the rest.
+//
+// Every text has its room from the start, whatever it says, and what is hidden keeps its room:
+// the controls stay where the player saw them while the analysis goes on, and the window keeps
+// its size. Texts longer than their room (a long line, a long forced win) scroll.
 class AnalysisWindow final : public QWidget {
   public:
+    // The room of the texts that scroll, and of the review's list, in lines.
+    static constexpr int kLineLines = 3;
+    static constexpr int kForcedWinLines = 3;
+    static constexpr int kReviewRows = 4;
+
     // What the player does in it.
     struct Handlers {
         std::function<void()> stopOrResume;
@@ -68,6 +78,7 @@ class AnalysisWindow final : public QWidget {
     EvaluationBar& Bar() { return bar_; }
     QLabel& Threat() { return threat_; }
     QLabel& Line() { return line_; }
+    QScrollArea& LineArea() { return lineArea_; }
     QListWidget& Candidates() { return candidates_; }
     QLabel& Stats() { return stats_; }
     QLabel& Status() { return status_; }
@@ -75,6 +86,7 @@ class AnalysisWindow final : public QWidget {
     QCheckBox& ShowOnBoard() { return showOnBoard_; }
     QPushButton& ForcedWinButton() { return forcedWinButton_; }
     QLabel& ForcedWins() { return forcedWins_; }
+    QScrollArea& ForcedWinsArea() { return forcedWinsArea_; }
     QPushButton& ReviewButton() { return reviewButton_; }
     QPushButton& CancelReviewButton() { return cancelReview_; }
     QProgressBar& ReviewProgress() { return progress_; }
@@ -93,6 +105,8 @@ class AnalysisWindow final : public QWidget {
     EvaluationBar bar_;
     QLabel threat_;
     QLabel lineCaption_;
+    // Each scrolled text after its area, so that it goes first.
+    QScrollArea lineArea_;
     QLabel line_;
     QLabel candidatesCaption_;
     QListWidget candidates_;
@@ -102,6 +116,7 @@ class AnalysisWindow final : public QWidget {
     QCheckBox showOnBoard_;
     QGroupBox forcedWin_;
     QPushButton forcedWinButton_;
+    QScrollArea forcedWinsArea_;
     QLabel forcedWins_;
     QGroupBox reviewGroup_;
     QPushButton reviewButton_;

@@ -50,6 +50,10 @@ std::string PositionsText(std::uint64_t positions);
 // "Hloubka 8 · 1 234 567 pozic · 850 000 pozic/s".
 std::string SearchStatsText(int depth, std::uint64_t positions, double positionsPerSecond);
 
+// The text with each move in it ("X J10", "0 A1") kept whole where the window wraps it: the blank
+// inside a move becomes a no-break space, so lines break only between the moves and the words.
+std::string KeepMovesWhole(std::string_view text);
+
 inline constexpr std::string_view kPositionGroup = "Pozice";
 inline constexpr std::string_view kBestLineCaption = "Nejlepší pokračování:";
 inline constexpr std::string_view kCandidatesCaption = "Nejlepší tahy (+ dobré pro křížek):";
