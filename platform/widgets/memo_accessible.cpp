@@ -50,6 +50,8 @@ class MemoInterface final : public QAccessibleWidget, public QAccessibleTextInte
         List().SetCaretLine(line >= 0 ? line : static_cast<int>(List().Lines().size()) - 1);
     }
 
+    // The widget's own text(QAccessible::Text) still answers the name and description.
+    using QAccessibleWidget::text;
     QString text(int startOffset, int endOffset) const override {
         return List().Text().mid(startOffset, std::max(endOffset - startOffset, 0));
     }
