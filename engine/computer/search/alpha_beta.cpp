@@ -248,6 +248,7 @@ int AlphaBeta::Search(int depth, int alpha, int beta, int ply) {
 }
 
 int AlphaBeta::HorizonScore(int ply) {
+    const PhaseScope phase(budget_, SearchPhase::kLeafThreats);
     if (threats_.FindWin(settings_.horizonThreats, nullptr)) {
         return kWin - (ply + kHorizonWinPlies);
     }

@@ -10,6 +10,13 @@ namespace {
 using search::AlphaBeta;
 using search::ThreatSearch;
 
+// The side to move's own win by fours, then by fours and threes, as the plan allows.
+bool RootWin(search::SearchTables& tables, const search::LevelPlan& plan, int* move) {
+    const search::PhaseScope phase(tables.budget, search::SearchPhase::kRootThreats);
+    return tables.threats.FindWin(plan.rootFours, move) ||
+           (plan.rootThrees.maxNodes > 0 && tables.threats.FindWin(plan.rootThrees, move));
+}
+
 }  // namespace
 
 struct Searcher::Tables : search::SearchTables {};
@@ -48,9 +55,7 @@ BoardCell Searcher::Choose(const Position& position, int level, const std::atomi
         stats_.forcedWin = true;
     } else if (!board.Threats(other, search::kFiveCells).Empty()) {
         move = board.Threats(other, search::kFiveCells).First();
-    } else if (tables.threats.FindWin(plan.rootFours, &move)) {
-        stats_.forcedWin = true;
-    } else if (plan.rootThrees.maxNodes > 0 && tables.threats.FindWin(plan.rootThrees, &move)) {
+    } else if (RootWin(tables, plan, &move)) {
         stats_.forcedWin = true;
     } else {
         const AlphaBeta::Result result = tables.alphaBeta.Run(plan.search);
@@ -61,6 +66,7 @@ BoardCell Searcher::Choose(const Position& position, int level, const std::atomi
             result.score > -search::kWinFound && !tables.budget.Interrupted()) {
             tables.budget.Allow(static_cast<std::uint64_t>(plan.safetyTries) *
                                 static_cast<std::uint64_t>(plan.opponentThrees.maxNodes));
+            const search::PhaseScope phase(tables.budget, search::SearchPhase::kSafetyCheck);
             move = tables.alphaBeta.AvoidThreatWins(move, plan.safetyTries, plan.opponentThrees);
         }
     }
@@ -75,6 +81,14 @@ BoardCell Searcher::Choose(const Position& position, int level, const std::atomi
         }
     }
     stats_.nodes = tables.budget.Nodes();
+    const search::PhaseNodes& phases = tables.budget.NodesByPhase();
+    const auto phaseNodes = [&](search::SearchPhase phase) {
+        return phases[static_cast<std::size_t>(phase)];
+    };
+    stats_.profile = {.mainSearch = phaseNodes(search::SearchPhase::kMain),
+                      .leafThreats = phaseNodes(search::SearchPhase::kLeafThreats),
+                      .rootThreats = phaseNodes(search::SearchPhase::kRootThreats),
+                      .safetyCheck = phaseNodes(search::SearchPhase::kSafetyCheck)};
     stats_.time = std::chrono::steady_clock::now() - started;
     return search::CellOf(move);
 }

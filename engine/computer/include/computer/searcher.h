@@ -60,9 +60,18 @@ namespace zeltrin {
 // than any this game is meant for (a caller may set a shorter one, and gets the best move found
 // in time); a stopped search's move is worthless.
 
+// Where a search's positions went, for the profile of a level.
+struct NodeProfile {
+    std::uint64_t mainSearch = 0;   // alpha-beta's own
+    std::uint64_t leafThreats = 0;  // the threat searches at its leaves
+    std::uint64_t rootThreats = 0;  // the side to move's wins by threats before it
+    std::uint64_t safetyCheck = 0;  // the opponent's wins by threats after the move chosen
+};
+
 // How the last search went, for benchmarks and matches.
 struct SearchStats {
     std::uint64_t nodes = 0;  // positions visited, the threat searches' included
+    NodeProfile profile;      // the same, by what they were spent on
     int depth = 0;            // plies of the deepest finished iteration (0: no main search)
     bool forcedWin = false;   // the move starts a forced win found by the search
     std::chrono::nanoseconds time{0};
