@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "threat_answers.h"
+
 namespace zeltrin::search {
 
 namespace {
@@ -206,7 +208,9 @@ int AlphaBeta::Search(int depth, int alpha, int beta, int ply) {
     const int count = ordering_.NodeMoves(ply, hashMove, settings_.width,
                                           settings_.searchEveryThreat, moves.data());
     if (count == 0) {
-        return Evaluate(board_);
+        // Facing an unstoppable four with no defence and no four of its own: its move, the
+        // four, any answer, the five.
+        return MustAnswerOpenThree(board_, me) ? -(kWin - (ply + 4)) : Evaluate(board_);
     }
     const int originalAlpha = alpha;
     int bestScore = -kInfinity;
@@ -248,9 +252,11 @@ int AlphaBeta::Search(int depth, int alpha, int beta, int ply) {
 }
 
 int AlphaBeta::HorizonScore(int ply) {
-    const PhaseScope phase(budget_, SearchPhase::kLeafThreats);
-    if (threats_.FindWin(settings_.horizonThreats, nullptr)) {
-        return kWin - (ply + kHorizonWinPlies);
+    if (settings_.horizonThreats.maxNodes > 0) {
+        const PhaseScope phase(budget_, SearchPhase::kLeafThreats);
+        if (threats_.FindWin(settings_.horizonThreats, nullptr)) {
+            return kWin - (ply + kHorizonWinPlies);
+        }
     }
     return Evaluate(board_);
 }

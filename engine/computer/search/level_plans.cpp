@@ -49,7 +49,7 @@ constexpr std::array<LevelPlan, 3> kLevelPlans{{
                    .rootWidth = 40,
                    .width = 8,
                    .searchEveryThreat = true,
-                   .horizonThreats = {.maxNodes = 300, .maxMoves = 16, .maxThrees = 0}},
+                   .horizonThreats = kNotLookedFor},
         .nodeLimit = 200'000,
         .safetyTries = 5,
         .opponentThrees = {.maxNodes = 8'000, .maxMoves = 16, .maxThrees = 3},

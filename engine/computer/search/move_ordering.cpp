@@ -69,6 +69,11 @@ int MoveOrdering::CollectCandidates(int ply, int hashMove) {
     };
     if (MustAnswerOpenThree(board_, me)) {
         ForEachAnswerToOpenThree(board_, me, add);
+        if (count == 0 && ply == 0) {
+            // Lost whatever it plays: the root still needs a move, and the blocks make the
+            // opponent show that it wins.
+            ForEachBlockOfOpenThree(board_, me, add);
+        }
         return count;
     }
     for (int cell = board_.FirstCell(); cell <= board_.LastCell(); ++cell) {

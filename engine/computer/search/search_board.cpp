@@ -46,6 +46,29 @@ int CellSet::First() const {
     return kNoCell;
 }
 
+CellThreat SearchBoard::ThreatIfBlocked(Side side, int cell, int blocker) const {
+    const int sideIndex = side - 1;
+    const CellLines& lines = lines_[cell];
+    const int difference = blocker - cell;
+    for (int direction = 0; direction < 4; ++direction) {
+        // The steps are 1, kStride + 1, kStride and kStride - 1, so at most one direction
+        // reaches the blocker within the keys' reach.
+        const int step = kDirectionStep[direction];
+        const int offset = difference / step;
+        if (difference % step != 0 || offset == 0 || offset > keyReach_ || offset < -keyReach_) {
+            continue;
+        }
+        const auto key = static_cast<std::uint16_t>(lines.keys[direction][sideIndex] +
+                                                    kBlockedDigit * kLineSlotWeight[LineSlot(offset)]);
+        const int pattern = (*table_)[key];
+        const int combined = lines.combined[sideIndex] +
+                             (pattern - lines.patterns[sideIndex][direction]) *
+                                 kDirectionWeight[direction];
+        return cellThreats_[combined];
+    }
+    return lines.threats[sideIndex];
+}
+
 void SearchBoard::Reset(int boardSize, FiveRule rule) {
     size_ = kBoardSizeRange.Clamp(boardSize);
     table_ = &LinePatternTable::For(rule);

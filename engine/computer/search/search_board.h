@@ -96,6 +96,10 @@ class SearchBoard {
 
     const CellSet& Threats(Side side, ThreatSet set) const { return sets_[side - 1][set]; }
     const CellThreat& ThreatAt(Side side, int cell) const { return lines_[cell].threats[side - 1]; }
+    // What a stone of the side on the empty `cell` would make if the other side had a stone on
+    // the empty `blocker` as well: how much of the threat a stone there takes away. Only the
+    // line through both cells changes, so this reads one pattern, not the board.
+    CellThreat ThreatIfBlocked(Side side, int cell, int blocker) const;
     // The sum of the threat scores of every empty cell for the side: how much it can build (the
     // evaluation weighs it, evaluation.h).
     std::int32_t Potential(Side side) const { return potential_[side - 1]; }

@@ -202,6 +202,11 @@ bool ThreatSearch::Defend(int movesLeft, int threesLeft) {
         gaveUp_ = true;  // too many to prove anything
         return false;
     }
+    if (count == 0) {
+        // Nothing holds: whatever the defender plays, the attacker's unstoppable four comes,
+        // which is one more of its moves.
+        return movesLeft > 0;
+    }
     SortCandidates(defences.data(), defences.data() + count);
     for (int i = 0; i < count; ++i) {
         board_.Play(defences[i].cell);
