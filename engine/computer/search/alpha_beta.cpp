@@ -143,17 +143,34 @@ int AlphaBeta::AvoidThreatWins(int preferred, int tries, const ThreatSearch::Lim
             choices.push_back(move.cell);
         }
     }
-    for (const int cell : choices) {
+    ThreatSearch::Limits deeper = limits;
+    deeper.maxNodes = limits.maxNodes * kUnknownCheckGrowth;
+    int defences = 0;
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        const int cell = choices[i];
         board_.Play(cell);
-        const bool loses = threats_.FindWin(limits, nullptr);
+        int threat = kNoCell;
+        ThreatSearch::Outcome outcome = threats_.SearchByThrees(limits, &threat);
+        if (outcome == ThreatSearch::Outcome::kUnknown && !budget_.Over()) {
+            // Not known either way: once more with more room, before the search's order
+            // decides.
+            outcome = threats_.SearchByThrees(deeper, &threat);
+        }
         board_.Undo();
         if (budget_.Over()) {
             break;
         }
-        if (!loses) {
+        lastSafety_ = outcome;
+        if (outcome != ThreatSearch::Outcome::kProvenWin) {
             return cell;
         }
+        if (defences < kDefenceTries && board_.IsEmpty(threat) &&
+            std::find(choices.begin(), choices.end(), threat) == choices.end()) {
+            ++defences;
+            choices.push_back(threat);
+        }
     }
+    lastSafety_ = ThreatSearch::Outcome::kProvenWin;
     return preferred;
 }
 

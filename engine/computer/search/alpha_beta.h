@@ -62,11 +62,26 @@ class AlphaBeta {
     // The board is left as it was.
     std::vector<int> ExpectedLine(int first, int maxMoves);
 
-    // After Run: the first of `preferred` and the next best root moves, `tries` in all, after
-    // which the opponent has no win by threats within the limits; `preferred` when each of them
-    // allows one. A win by threes lies beyond the horizon of most searches, and one the
+    // After Run: the first of `preferred` and the next best root moves, `tries` in all, that
+    // the opponent's wins by threats within the limits, looked for with one open three more at
+    // a time, are not proven to beat. Where a move allows one, the cell the opponent's win
+    // starts on is tried as well (up to kDefenceTries of them), since a defence often lies
+    // there. A check that gave up proves nothing either way: it is run again with
+    // kUnknownCheckGrowth times the nodes, and a move still unknown then is played in the
+    // search's order, as unknown, never as safe (LastSafety). `preferred` when each of them
+    // allows a win. A win by threes lies beyond the horizon of most searches, and one the
     // opponent finds is one the search would only see when it is too late.
     int AvoidThreatWins(int preferred, int tries, const ThreatSearch::Limits& limits);
+    // The opponent's first moves tried as defences besides the root moves.
+    static constexpr int kDefenceTries = 3;
+    static constexpr int kUnknownCheckGrowth = 4;
+    // How many checks' nodes AvoidThreatWins may spend for `tries` root moves.
+    static constexpr int SafetyChecks(int tries) {
+        return (tries + kDefenceTries) * (1 + kUnknownCheckGrowth);
+    }
+    // What the last AvoidThreatWins found of the move it returned: no win for the opponent
+    // (safe), a check that gave up twice (unknown), or a win (every move tried allows one).
+    ThreatSearch::Outcome LastSafety() const { return lastSafety_; }
 
     std::size_t MemoryBytes() const {
         return ordering_.MemoryBytes() + rootMoves_.capacity() * sizeof(ScoredMove) +
@@ -82,6 +97,7 @@ class AlphaBeta {
     ThreatSearch& threats_;
     TranspositionTable& table_;
     Settings settings_{};
+    ThreatSearch::Outcome lastSafety_ = ThreatSearch::Outcome::kUnknown;
     MoveOrdering ordering_;
     std::vector<ScoredMove> rootMoves_;
     std::vector<int> exactScores_;

@@ -14,7 +14,8 @@ using search::ThreatSearch;
 bool RootWin(search::SearchTables& tables, const search::LevelPlan& plan, int* move) {
     const search::PhaseScope phase(tables.budget, search::SearchPhase::kRootThreats);
     return tables.threats.FindWin(plan.rootFours, move) ||
-           (plan.rootThrees.maxNodes > 0 && tables.threats.FindWin(plan.rootThrees, move));
+           (plan.rootThrees.maxNodes > 0 &&
+            tables.threats.SearchByThrees(plan.rootThrees, move) == ThreatSearch::Outcome::kProvenWin);
 }
 
 }  // namespace
@@ -64,7 +65,7 @@ BoardCell Searcher::Choose(const Position& position, int level, const std::atomi
         stats_.forcedWin = result.score > search::kWinFound;
         if (plan.safetyTries > 0 && move != search::kNoCell && !stats_.forcedWin &&
             result.score > -search::kWinFound && !tables.budget.Interrupted()) {
-            tables.budget.Allow(static_cast<std::uint64_t>(plan.safetyTries) *
+            tables.budget.Allow(static_cast<std::uint64_t>(search::AlphaBeta::SafetyChecks(plan.safetyTries)) *
                                 static_cast<std::uint64_t>(plan.opponentThrees.maxNodes));
             const search::PhaseScope phase(tables.budget, search::SearchPhase::kSafetyCheck);
             move = tables.alphaBeta.AvoidThreatWins(move, plan.safetyTries, plan.opponentThrees);
