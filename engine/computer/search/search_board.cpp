@@ -80,6 +80,7 @@ void SearchBoard::Reset(int boardSize, FiveRule rule) {
     potential_ = {};
     sets_ = {};
     near_ = {};
+    nearCells_ = {};
     cells_.fill(kWall);
     for (int row = 1; row <= size_; ++row) {
         for (int column = 1; column <= size_; ++column) {
@@ -115,9 +116,15 @@ void SearchBoard::Play(int cell) {
         SetThreat(sideIndex, cell, {});
     }
     ChangeLineKeys(cell, mover, 1);
+    if (near_[cell] > 0) {
+        nearCells_.Erase(cell);
+    }
     for (int row = -2; row <= 2; ++row) {
         for (int column = -2; column <= 2; ++column) {
-            ++near_[cell + row * kStride + column];
+            const int neighbour = cell + row * kStride + column;
+            if (near_[neighbour]++ == 0 && cells_[neighbour] == kNoSide) {
+                nearCells_.Insert(neighbour);
+            }
         }
     }
     sideToMove_ = GameEngine::Protihrac(mover);
@@ -132,8 +139,14 @@ void SearchBoard::Undo() {
     RefreshCell(cell);
     for (int row = -2; row <= 2; ++row) {
         for (int column = -2; column <= 2; ++column) {
-            --near_[cell + row * kStride + column];
+            const int neighbour = cell + row * kStride + column;
+            if (--near_[neighbour] == 0 && cells_[neighbour] == kNoSide && neighbour != cell) {
+                nearCells_.Erase(neighbour);
+            }
         }
+    }
+    if (near_[cell] > 0) {
+        nearCells_.Insert(cell);
     }
     sideToMove_ = mover;
 }

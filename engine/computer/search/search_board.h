@@ -105,6 +105,8 @@ class SearchBoard {
     std::int32_t Potential(Side side) const { return potential_[side - 1]; }
     // Stones within two cells (a 5 x 5 square around the cell).
     int StonesNear(int cell) const { return near_[cell]; }
+    // The empty board cells with a stone within two: where the search looks for moves.
+    const CellSet& CellsNearStones() const { return nearCells_; }
 
     // The board cells in index order (row by row), for scans.
     int FirstCell() const { return CellIndex(1, 1); }
@@ -140,6 +142,7 @@ class SearchBoard {
     std::array<std::array<CellSet, kThreatSetCount>, 2> sets_{};
     std::array<std::int32_t, 2> potential_{};
     std::array<std::uint8_t, kCellCount> near_{};
+    CellSet nearCells_;
     std::array<int, kMaxBoardSize * kMaxBoardSize> moves_{};
 };
 
