@@ -75,10 +75,6 @@ class AlphaBeta {
     // The opponent's first moves tried as defences besides the root moves.
     static constexpr int kDefenceTries = 3;
     static constexpr int kUnknownCheckGrowth = 4;
-    // How many checks' nodes AvoidThreatWins may spend for `tries` root moves.
-    static constexpr int SafetyChecks(int tries) {
-        return (tries + kDefenceTries) * (1 + kUnknownCheckGrowth);
-    }
     // What the last AvoidThreatWins found of the move it returned: no win for the opponent
     // (safe), a check that gave up twice (unknown), or a win (every move tried allows one).
     ThreatSearch::Outcome LastSafety() const { return lastSafety_; }

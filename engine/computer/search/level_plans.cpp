@@ -10,7 +10,7 @@ namespace {
 
 constexpr ThreatSearch::Limits kNotLookedFor{.maxNodes = 0, .maxMoves = 0, .maxThrees = 0};
 
-constexpr std::array<LevelPlan, 3> kLevelPlans{{
+constexpr std::array<LevelPlan, 4> kLevelPlans{{
     // 1: two plies, every move near the stones at the root, the best six in reply.
     {
         .rootFours = {.maxNodes = 20'000, .maxMoves = 40, .maxThrees = 0},
@@ -24,6 +24,7 @@ constexpr std::array<LevelPlan, 3> kLevelPlans{{
         .nodeLimit = 100'000,
         .safetyTries = 0,
         .opponentThrees = kNotLookedFor,
+        .safetyNodes = 0,
     },
     // 2: four plies, the best ten moves at every node.
     {
@@ -38,21 +39,39 @@ constexpr std::array<LevelPlan, 3> kLevelPlans{{
         .nodeLimit = 60'000,
         .safetyTries = 0,
         .opponentThrees = kNotLookedFor,
+        .safetyNodes = 0,
     },
     // 3: a win by threes first, then as deep as the budget reaches, every threat searched, and
     // no move that leaves the opponent a win by threes while another does not.
     {
         .rootFours = {.maxNodes = 40'000, .maxMoves = 40, .maxThrees = 0},
-        .rootThrees = {.maxNodes = 30'000, .maxMoves = 16, .maxThrees = 3},
+        .rootThrees = {.maxNodes = 60'000, .maxMoves = 16, .maxThrees = 3},
         .search = {.maxDepth = 40,
-                   .iterationNodes = 60'000,
+                   .iterationNodes = 120'000,
                    .rootWidth = 40,
                    .width = 8,
                    .searchEveryThreat = true,
                    .horizonThreats = kNotLookedFor},
-        .nodeLimit = 200'000,
+        .nodeLimit = 400'000,
         .safetyTries = 5,
         .opponentThrees = {.maxNodes = 8'000, .maxMoves = 16, .maxThrees = 3},
+        .safetyNodes = 100'000,
+    },
+    // 4: the same with a larger budget: longer wins by threats, a deeper main search, more
+    // moves checked.
+    {
+        .rootFours = {.maxNodes = 60'000, .maxMoves = 40, .maxThrees = 0},
+        .rootThrees = {.maxNodes = 150'000, .maxMoves = 20, .maxThrees = 4},
+        .search = {.maxDepth = 40,
+                   .iterationNodes = 350'000,
+                   .rootWidth = 40,
+                   .width = 8,
+                   .searchEveryThreat = true,
+                   .horizonThreats = kNotLookedFor},
+        .nodeLimit = 900'000,
+        .safetyTries = 8,
+        .opponentThrees = {.maxNodes = 16'000, .maxMoves = 20, .maxThrees = 4},
+        .safetyNodes = 200'000,
     },
 }};
 

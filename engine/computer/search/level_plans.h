@@ -18,9 +18,11 @@ struct LevelPlan {
     AlphaBeta::Settings search;
     std::uint64_t nodeLimit;
     // Last, the best moves, as many as safetyTries, are checked for a win by threes they would
-    // leave the opponent, within opponentThrees each; the first that leaves none is played.
+    // leave the opponent, within opponentThrees each and safetyNodes in all; the first not
+    // proven to leave one is played (AlphaBeta::AvoidThreatWins).
     int safetyTries;
     ThreatSearch::Limits opponentThrees;
+    std::uint64_t safetyNodes;
 };
 
 // The plan of the searching level (kSearchLevelRange, a level outside it brought into it).

@@ -65,8 +65,7 @@ BoardCell Searcher::Choose(const Position& position, int level, const std::atomi
         stats_.forcedWin = result.score > search::kWinFound;
         if (plan.safetyTries > 0 && move != search::kNoCell && !stats_.forcedWin &&
             result.score > -search::kWinFound && !tables.budget.Interrupted()) {
-            tables.budget.Allow(static_cast<std::uint64_t>(search::AlphaBeta::SafetyChecks(plan.safetyTries)) *
-                                static_cast<std::uint64_t>(plan.opponentThrees.maxNodes));
+            tables.budget.Allow(plan.safetyNodes);
             const search::PhaseScope phase(tables.budget, search::SearchPhase::kSafetyCheck);
             move = tables.alphaBeta.AvoidThreatWins(move, plan.safetyTries, plan.opponentThrees);
         }
