@@ -13,6 +13,8 @@ constexpr int kInfinity = kWin + kMaxPly + 1;
 // A win by fours found at the horizon ends some plies later; how many is not known, and a win
 // proven earlier in the tree is preferred.
 constexpr int kHorizonWinPlies = 20;
+// An iteration costs at least this many times the one before, as far as planning goes.
+constexpr std::uint64_t kLeastIterationGrowth = 2;
 
 int ScoreToTable(int score, int ply) {
     return score > kWinFound ? score + ply : score < -kWinFound ? score - ply : score;
@@ -45,7 +47,14 @@ AlphaBeta::Result AlphaBeta::Run(const Settings& settings, const IterationListen
         return result;
     }
     const std::size_t exact = static_cast<std::size_t>(std::max(settings.exactRootMoves, 1));
+    std::uint64_t lastIterationNodes = 0;
+    std::uint64_t iterationGrowth = kLeastIterationGrowth;
     for (int depth = 1; depth <= settings.maxDepth; ++depth) {
+        if (settings.onlyIterationsThatFit && depth > 1 &&
+            lastIterationNodes * iterationGrowth > budget_.NodesLeft()) {
+            break;
+        }
+        const std::uint64_t iterationStart = budget_.Nodes();
         int bestScore = -kInfinity;
         int bestMove = kNoCell;
         bool finished = true;
@@ -93,6 +102,12 @@ AlphaBeta::Result AlphaBeta::Run(const Settings& settings, const IterationListen
             break;
         }
         result.depth = depth;
+        const std::uint64_t iterationNodes = budget_.Nodes() - iterationStart;
+        if (lastIterationNodes > 0) {
+            iterationGrowth = std::max(kLeastIterationGrowth,
+                                       (iterationNodes + lastIterationNodes - 1) / lastIterationNodes);
+        }
+        lastIterationNodes = std::max<std::uint64_t>(iterationNodes, 1);
         std::stable_sort(
             rootMoves_.begin(), rootMoves_.end(),
             [](const ScoredMove& a, const ScoredMove& b) { return a.order > b.order; });
@@ -149,12 +164,11 @@ int AlphaBeta::AvoidThreatWins(int preferred, int tries, const ThreatSearch::Lim
     for (std::size_t i = 0; i < choices.size(); ++i) {
         const int cell = choices[i];
         board_.Play(cell);
-        int threat = kNoCell;
-        ThreatSearch::Outcome outcome = threats_.SearchByThrees(limits, &threat);
+        ThreatSearch::Outcome outcome = threats_.SearchByThrees(limits, nullptr);
         if (outcome == ThreatSearch::Outcome::kUnknown && !budget_.Over()) {
             // Not known either way: once more with more room, before the search's order
             // decides.
-            outcome = threats_.SearchByThrees(deeper, &threat);
+            outcome = threats_.SearchByThrees(deeper, nullptr);
         }
         board_.Undo();
         if (budget_.Over()) {
@@ -164,10 +178,12 @@ int AlphaBeta::AvoidThreatWins(int preferred, int tries, const ThreatSearch::Lim
         if (outcome != ThreatSearch::Outcome::kProvenWin) {
             return cell;
         }
-        if (defences < kDefenceTries && board_.IsEmpty(threat) &&
-            std::find(choices.begin(), choices.end(), threat) == choices.end()) {
-            ++defences;
-            choices.push_back(threat);
+        for (const int defence : threats_.ProofMoves()) {
+            if (defences < kDefenceTries && board_.IsEmpty(defence) &&
+                std::find(choices.begin(), choices.end(), defence) == choices.end()) {
+                ++defences;
+                choices.push_back(defence);
+            }
         }
     }
     lastSafety_ = ThreatSearch::Outcome::kProvenWin;

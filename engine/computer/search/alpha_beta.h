@@ -35,6 +35,10 @@ class AlphaBeta {
         // Root moves whose scores are exact, the best this many: one is all a choice needs;
         // the others' scores are only bounds.
         int exactRootMoves = 1;
+        // No iteration starts that the nodes left are not expected to finish (each costs a few
+        // times the one before): what a budget set from the clock spends on an iteration cut
+        // half-way is better spent on the final check.
+        bool onlyIterationsThatFit = false;
     };
     struct Result {
         int move = kNoCell;
@@ -64,16 +68,16 @@ class AlphaBeta {
 
     // After Run: the first of `preferred` and the next best root moves, `tries` in all, that
     // the opponent's wins by threats within the limits, looked for with one open three more at
-    // a time, are not proven to beat. Where a move allows one, the cell the opponent's win
-    // starts on is tried as well (up to kDefenceTries of them), since a defence often lies
-    // there. A check that gave up proves nothing either way: it is run again with
+    // a time, are not proven to beat. Where a move allows one, the cells of the opponent's
+    // moves in its proof are tried as well, its first move first (up to kDefenceTries of them
+    // in all), since a defence lies there if anywhere. A check that gave up proves nothing either way: it is run again with
     // kUnknownCheckGrowth times the nodes, and a move still unknown then is played in the
     // search's order, as unknown, never as safe (LastSafety). `preferred` when each of them
     // allows a win. A win by threes lies beyond the horizon of most searches, and one the
     // opponent finds is one the search would only see when it is too late.
     int AvoidThreatWins(int preferred, int tries, const ThreatSearch::Limits& limits);
-    // The opponent's first moves tried as defences besides the root moves.
-    static constexpr int kDefenceTries = 3;
+    // The cells of the opponent's wins tried as defences besides the root moves.
+    static constexpr int kDefenceTries = 6;
     static constexpr int kUnknownCheckGrowth = 4;
     // What the last AvoidThreatWins found of the move it returned: no win for the opponent
     // (safe), a check that gave up twice (unknown), or a win (every move tried allows one).

@@ -1,5 +1,6 @@
 #include "level_plans.h"
 
+#include <algorithm>
 #include <array>
 
 #include "computer/computer_level.h"
@@ -83,6 +84,39 @@ static_assert(kLevelPlans.size() == kSearchLevelRange.max - kSearchLevelRange.mi
 const LevelPlan& PlanOfLevel(int level) {
     return kLevelPlans[static_cast<std::size_t>(kSearchLevelRange.Clamp(level) -
                                                 kSearchLevelRange.min)];
+}
+
+LevelPlan PlanForTime(const LevelPlan& plan, std::chrono::milliseconds moveTime) {
+    // Below these a search finds too little to be worth its time.
+    constexpr std::uint64_t kLeastNodes = 2'000;
+    constexpr int kLeastThreatNodes = 200;
+    const std::uint64_t allowed =
+        static_cast<std::uint64_t>(std::max<std::int64_t>(moveTime.count(), 0)) *
+        kNodesPerMillisecond;
+    const std::uint64_t planned = static_cast<std::uint64_t>(plan.rootFours.maxNodes) +
+                                  static_cast<std::uint64_t>(plan.rootThrees.maxNodes) +
+                                  plan.nodeLimit + plan.safetyNodes;
+    if (allowed >= planned) {
+        return plan;  // the time allows the level's own budget: its own moves
+    }
+    LevelPlan timed = plan;
+    timed.search.onlyIterationsThatFit = true;
+    const auto cut = [&](std::uint64_t nodes, std::uint64_t least) {
+        return nodes == 0 ? 0 : std::max(nodes * allowed / planned, least);
+    };
+    const auto cutThreats = [&](ThreatSearch::Limits& limits) {
+        limits.maxNodes = static_cast<int>(cut(static_cast<std::uint64_t>(limits.maxNodes),
+                                               kLeastThreatNodes));
+    };
+    cutThreats(timed.rootFours);
+    cutThreats(timed.rootThrees);
+    cutThreats(timed.opponentThrees);
+    timed.search.horizonThreats.maxNodes =
+        std::min(timed.search.horizonThreats.maxNodes, timed.rootFours.maxNodes);
+    timed.nodeLimit = cut(plan.nodeLimit, kLeastNodes);
+    timed.search.iterationNodes = cut(plan.search.iterationNodes, kLeastNodes);
+    timed.safetyNodes = cut(plan.safetyNodes, kLeastThreatNodes);
+    return timed;
 }
 
 }  // namespace zeltrin::search

@@ -32,6 +32,7 @@ class SearchBudget {
         deadline_ = Clock::now() + timeCap;
         exhausted_ = false;
         interrupted_ = false;
+        stopped_ = false;
         phase_ = SearchPhase::kMain;
         phaseNodes_ = {};
     }
@@ -56,6 +57,7 @@ class SearchBudget {
         }
         if (stop_ != nullptr && stop_->load(std::memory_order_relaxed)) {
             interrupted_ = true;
+            stopped_ = true;
         }
         if ((nodes_ & kClockInterval) == 0 && Clock::now() >= deadline_) {
             interrupted_ = true;
@@ -68,6 +70,17 @@ class SearchBudget {
         nodeLimit_ = nodes_ + more;
         exhausted_ = false;
     }
+    // Allows `more` nodes and `time` from here on, past a time cap already reached too (never
+    // past the stop flag): for a last step that must run however the search before it ended.
+    void AllowAgain(std::uint64_t more, std::chrono::milliseconds time) {
+        Allow(more);
+        deadline_ = Clock::now() + time;
+        interrupted_ = stopped_;
+    }
+    // The nodes still allowed before the limit.
+    std::uint64_t NodesLeft() const { return nodes_ < nodeLimit_ ? nodeLimit_ - nodes_ : 0; }
+    // The caller raised the stop flag: nothing found counts any more.
+    bool Stopped() const { return stopped_; }
 
     // The stop flag or the time cap ended the search before its node limit, at a node that
     // differs from run to run, so nothing that was cut short proves anything. After the time
@@ -88,6 +101,7 @@ class SearchBudget {
     Clock::time_point deadline_{};
     bool exhausted_ = false;
     bool interrupted_ = false;
+    bool stopped_ = false;
     SearchPhase phase_ = SearchPhase::kMain;
     PhaseNodes phaseNodes_{};
 };

@@ -10,6 +10,9 @@ namespace {
 using search::AlphaBeta;
 using search::ThreatSearch;
 
+// The final check's share of the time cap: one part in this many.
+constexpr int kSafetyTimeShare = 5;
+
 // The side to move's own win by fours, then by fours and threes, as the plan allows.
 bool RootWin(search::SearchTables& tables, const search::LevelPlan& plan, int* move) {
     const search::PhaseScope phase(tables.budget, search::SearchPhase::kRootThreats);
@@ -31,9 +34,13 @@ std::size_t Searcher::MemoryBytes() const {
 }
 
 BoardCell Searcher::Choose(const Position& position, int level, const std::atomic<bool>* stop,
-                           std::chrono::milliseconds timeCap) {
+                           std::chrono::milliseconds timeCap,
+                           std::optional<std::chrono::milliseconds> moveTime) {
     const auto started = std::chrono::steady_clock::now();
-    const search::LevelPlan& plan = search::PlanOfLevel(level);
+    const search::LevelPlan plan = moveTime ? search::PlanForTime(search::PlanOfLevel(level), *moveTime)
+                                            : search::PlanOfLevel(level);
+    // The final check keeps its share of the time, however the search before it ends.
+    const std::chrono::milliseconds safetyTime = timeCap / kSafetyTimeShare;
     Tables& tables = *tables_;
     search::SearchBoard& board = tables.board;
     stats_ = {};
@@ -43,7 +50,7 @@ BoardCell Searcher::Choose(const Position& position, int level, const std::atomi
         return {(board.Size() + 1) / 2, (board.Size() + 1) / 2};
     }
 
-    tables.budget.Start(plan.nodeLimit, stop, timeCap);
+    tables.budget.Start(plan.nodeLimit, stop, timeCap - safetyTime);
     tables.threats.NewSearch();
     if (plan.search.maxDepth > 1) {
         tables.table.NewSearch();
@@ -64,8 +71,8 @@ BoardCell Searcher::Choose(const Position& position, int level, const std::atomi
         stats_.depth = result.depth;
         stats_.forcedWin = result.score > search::kWinFound;
         if (plan.safetyTries > 0 && move != search::kNoCell && !stats_.forcedWin &&
-            result.score > -search::kWinFound && !tables.budget.Interrupted()) {
-            tables.budget.Allow(plan.safetyNodes);
+            result.score > -search::kWinFound && !tables.budget.Stopped()) {
+            tables.budget.AllowAgain(plan.safetyNodes, safetyTime);
             const search::PhaseScope phase(tables.budget, search::SearchPhase::kSafetyCheck);
             move = tables.alphaBeta.AvoidThreatWins(move, plan.safetyTries, plan.opponentThrees);
         }

@@ -63,6 +63,7 @@ void ThreatSearch::Begin(Side attacker, const Limits& limits) {
     nodesLeft_ = limits.maxNodes;
     gaveUp_ = false;
     attack_.clear();
+    proof_.clear();
 }
 
 ThreatSearch::Outcome ThreatSearch::OutcomeOf(bool win) const {
@@ -79,6 +80,7 @@ ThreatSearch::Outcome ThreatSearch::Search(const Limits& limits, int* firstMove)
     if (win && firstMove != nullptr) {
         *firstMove = move;
     }
+    std::reverse(proof_.begin(), proof_.end());
     return OutcomeOf(win);
 }
 
@@ -86,11 +88,13 @@ ThreatSearch::Outcome ThreatSearch::SearchByThrees(const Limits& limits, int* fi
     Begin(board_.SideToMove(), limits);
     for (int threes = 0; threes <= limits.maxThrees; ++threes) {
         int move = kNoCell;
+        proof_.clear();
         const bool win = Attack(limits.maxMoves, threes, &move);
         const Outcome outcome = OutcomeOf(win);
         if (outcome == Outcome::kProvenWin && firstMove != nullptr) {
             *firstMove = move;
         }
+        std::reverse(proof_.begin(), proof_.end());
         if (outcome != Outcome::kNoWin) {
             return outcome;
         }
@@ -154,6 +158,7 @@ bool ThreatSearch::Attack(int movesLeft, int threesLeft, int* firstMove) {
     const CellSet& fives = board_.Threats(attacker, kFiveCells);
     if (!fives.Empty()) {
         *firstMove = fives.First();
+        proof_.push_back(*firstMove);
         return true;
     }
     const CellSet& defenderFives = board_.Threats(defender, kFiveCells);
@@ -168,21 +173,29 @@ bool ThreatSearch::Attack(int movesLeft, int threesLeft, int* firstMove) {
         if (threesAfter < 0) {
             return false;
         }
+        const std::size_t proven = proof_.size();
         PlayAttack(block);
         const bool win = Defend(movesLeft - 1, threesAfter);
         UndoAttack();
         *firstMove = block;
+        if (win) {
+            proof_.push_back(block);
+        } else {
+            proof_.resize(proven);
+        }
         return win;
     }
     const CellSet& flexFours = board_.Threats(attacker, kFlexFourCells);
     if (!flexFours.Empty()) {
         *firstMove = flexFours.First();
+        proof_.push_back(*firstMove);
         return true;
     }
     const std::uint64_t key = CacheKey(threesLeft);
     if (const CacheEntry& known = Slot(key); known.generation == generation_ && known.key == key) {
         if (known.win && known.movesLeft <= movesLeft && known.threesLeft <= threesLeft) {
             *firstMove = known.move;
+            proof_.push_back(*firstMove);
             return true;
         }
         if (!known.win && known.movesLeft >= movesLeft && known.threesLeft >= threesLeft) {
@@ -210,14 +223,17 @@ bool ThreatSearch::Attack(int movesLeft, int threesLeft, int* firstMove) {
     for (int i = 0; i < count && !gaveUp_; ++i) {
         const int cell = candidates[i].cell;
         const bool isFour = (board_.ThreatAt(attacker, cell).flags & kMakesFour) != 0;
+        const std::size_t proven = proof_.size();
         PlayAttack(cell);
         const bool win = Defend(movesLeft - 1, isFour ? threesLeft : threesLeft - 1);
         UndoAttack();
         if (win) {
             *firstMove = cell;
+            proof_.push_back(cell);
             Remember(key, movesLeft, threesLeft, true, cell);
             return true;
         }
+        proof_.resize(proven);
     }
     Remember(key, movesLeft, threesLeft, false, kNoCell);
     return false;

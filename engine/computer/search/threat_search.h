@@ -60,13 +60,18 @@ class ThreatSearch {
     // limits' threes, all within the limits' nodes: a win with few threes is found at a
     // fraction of the cost of a search that allows many.
     Outcome SearchByThrees(const Limits& limits, int* firstMove);
+    // After a search that proved a win: the attacker's moves in its proof, every answer's line
+    // included, the first move first; where a defence against the win must lie, if anywhere
+    // but a four of the defender's own.
+    const std::vector<int>& ProofMoves() const { return proof_; }
     // Whether the side that has just moved (not to move now) wins by threats whatever the side
     // to move answers: whether its last move began a win. The limits count what is left after
     // that move.
     bool WinsAfterItsMove(const Limits& limits);
 
     std::size_t MemoryBytes() const {
-        return cache_.capacity() * sizeof(CacheEntry) + attack_.capacity() * sizeof(int);
+        return cache_.capacity() * sizeof(CacheEntry) +
+               (attack_.capacity() + proof_.capacity()) * sizeof(int);
     }
 
   private:
@@ -105,6 +110,7 @@ class ThreatSearch {
     std::uint32_t generation_ = 0;
     std::vector<CacheEntry> cache_;
     std::vector<int> attack_;  // the attack's stones in the line searched now
+    std::vector<int> proof_;   // the attacker's moves of the lines proven so far, last first
 };
 
 }  // namespace zeltrin::search

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "computer/computer_level.h"
@@ -100,8 +101,15 @@ class Searcher {
     // found so far (the last iteration's, or the most promising cell by its patterns when not
     // even the first iteration finished), sound but less deeply checked, and it depends on the
     // machine's speed. The window game passes none; a tournament manager's time per move does.
+    //
+    // `moveTime`, another program's time for the move (a tournament manager's), sets the
+    // search's node budgets from it instead of the level's alone (level_plans.h): the same
+    // time gives the same budget, and so the same move, on every machine fast enough for it.
+    // Whatever cuts the search short, the final check for wins by threes left to the opponent
+    // keeps a fifth of the time cap and runs.
     BoardCell Choose(const Position& position, int level, const std::atomic<bool>* stop = nullptr,
-                     std::chrono::milliseconds timeCap = kSafetyTimeCap);
+                     std::chrono::milliseconds timeCap = kSafetyTimeCap,
+                     std::optional<std::chrono::milliseconds> moveTime = std::nullopt);
 
     const SearchStats& LastStats() const { return stats_; }
 
