@@ -11,6 +11,7 @@
 //   zeltrin_match --a 3 --b-brain OLD/pbrain-zeltrin --b-level 3
 //                                               our level 3 against another build's level 3
 //   options: --openings N (200)  --threads N (2)  --seed N  --exact (only exactly five wins)
+//            --games FILE (every game's moves appended, one game a line)
 //            --a-brain PATH, --a-level N, --a-time MS, and the same for b: a brain, the level
 //            it is told with INFO level, and its time per move (INFO timeout_turn; untimed
 //            without it, so that our own brain searches by its node budget alone)
@@ -44,6 +45,7 @@ struct Options {
     int threads = 2;
     std::uint64_t seed = 20240611;
     GameRules rules{};
+    std::string gamesFile;  // where every game's moves go, one game a line; none if empty
 };
 
 struct PairingResult {
@@ -62,7 +64,7 @@ struct PairingResult {
 void PrintUsage() {
     std::fputs(
         "usage: zeltrin_match [--ladder | --a LEVEL --b LEVEL] [--size N]... [--openings N]\n"
-        "                     [--threads N] [--seed N] [--exact]\n"
+        "                     [--threads N] [--seed N] [--exact] [--games FILE]\n"
         "                     [--a-brain PATH] [--a-level N] [--a-time MS]\n"
         "                     [--b-brain PATH] [--b-level N] [--b-time MS]\n"
         "LEVEL 0 is the designed computer, 1..4 the searching opponents; a brain (another\n"
@@ -132,6 +134,9 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             ++i;
         } else if (option == "--threads" && ParseInt(value, 1, 64, options.threads)) {
             ++i;
+        } else if (option == "--games") {
+            options.gamesFile = value;
+            ++i;
         } else if (option == "--seed" && ParseInt(value, 0, 2147483647, number)) {
             options.seed = static_cast<std::uint64_t>(number);
             ++i;
@@ -162,6 +167,32 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     return true;
 }
 
+// Appends the games, one a line: the pairing, the board size, the result for the crosses (1,
+// 0.5, 0) and the moves as column letter and row ("h8 i9 ..."), game 2k with a's crosses.
+void WriteGames(const std::string& path, const PlayerSpec& a, const PlayerSpec& b, int size,
+                const std::vector<GameOutcome>& outcomes) {
+    std::FILE* file = std::fopen(path.c_str(), "a");
+    if (file == nullptr) {
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        return;
+    }
+    for (std::size_t game = 0; game < outcomes.size(); ++game) {
+        const GameOutcome& outcome = outcomes[game];
+        const bool aCrosses = game % 2 == 0;
+        const double crosses = outcome.result == GameResult::kCrossWon   ? 1.0
+                               : outcome.result == GameResult::kDrawn    ? 0.5
+                               : outcome.result == GameResult::kCircleWon ? 0.0
+                                                                          : -1.0;
+        std::fprintf(file, "%s | %s | %d | %g |", (aCrosses ? a : b).Name().c_str(),
+                     (aCrosses ? b : a).Name().c_str(), size, crosses);
+        for (const BoardCell move : outcome.record) {
+            std::fprintf(file, " %c%d", 'a' + move.column - 1, move.row);
+        }
+        std::fprintf(file, "\n");
+    }
+    std::fclose(file);
+}
+
 PairingResult PlayPairing(const Options& options, const PlayerSpec& a, const PlayerSpec& b,
                           int size) {
     const std::vector<Opening> openings =
@@ -190,6 +221,9 @@ PairingResult PlayPairing(const Options& options, const PlayerSpec& a, const Pla
         worker->wait();
     }
 
+    if (!options.gamesFile.empty()) {
+        WriteGames(options.gamesFile, a, b, size, outcomes);
+    }
     PairingResult result;
     result.a = a;
     result.b = b;

@@ -97,6 +97,7 @@ GameOutcome PlayGame(int boardSize, const GameRules& rules, const Opening& openi
     }
     outcome.result = referee.Result();
     outcome.moves = static_cast<int>(referee.Moves().size());
+    outcome.record.assign(referee.Moves().begin(), referee.Moves().end());
     return outcome;
 }
 

@@ -23,6 +23,7 @@ std::vector<Opening> RandomOpenings(int boardSize, int count, std::uint64_t seed
 struct GameOutcome {
     GameResult result = GameResult::kOpen;
     int moves = 0;
+    std::vector<BoardCell> record;  // every move of the game, the opening's included
     // Every move each player chose, index 0 the cross's player.
     std::array<std::vector<TimedMove>, 2> timings;
     bool illegalMove = false;  // a player chose a cell the game refused (a fault)
