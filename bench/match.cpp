@@ -120,11 +120,9 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             options.rules.five = FiveRule::kExactlyFive;
         } else if (value == nullptr) {
             return false;
-        } else if (option.starts_with("--a") &&
-                   ParseSideOption(option, value, "--a", a, aGiven)) {
+        } else if (option.starts_with("--a") && ParseSideOption(option, value, "--a", a, aGiven)) {
             ++i;
-        } else if (option.starts_with("--b") &&
-                   ParseSideOption(option, value, "--b", b, bGiven)) {
+        } else if (option.starts_with("--b") && ParseSideOption(option, value, "--b", b, bGiven)) {
             ++i;
         } else if (option == "--size" &&
                    ParseInt(value, kBoardSizeRange.min, kBoardSizeRange.max, number)) {
@@ -179,8 +177,8 @@ void WriteGames(const std::string& path, const PlayerSpec& a, const PlayerSpec& 
     for (std::size_t game = 0; game < outcomes.size(); ++game) {
         const GameOutcome& outcome = outcomes[game];
         const bool aCrosses = game % 2 == 0;
-        const double crosses = outcome.result == GameResult::kCrossWon   ? 1.0
-                               : outcome.result == GameResult::kDrawn    ? 0.5
+        const double crosses = outcome.result == GameResult::kCrossWon    ? 1.0
+                               : outcome.result == GameResult::kDrawn     ? 0.5
                                : outcome.result == GameResult::kCircleWon ? 0.0
                                                                           : -1.0;
         std::fprintf(file, "%s | %s | %d | %g |", (aCrosses ? a : b).Name().c_str(),
@@ -287,11 +285,11 @@ void PrintTimes(const PlayerSpec& player, const TimeSummary& times) {
 
 void PrintPairing(const PairingResult& r, const Options& options) {
     const MatchScore& s = r.score;
-    std::printf(
-        "%s against %s on %d x %d (%s), %zu openings, %d games, %.1f moves a game\n",
-        r.a.Name().c_str(), r.b.Name().c_str(), r.size, r.size,
-        options.rules.five == FiveRule::kExactlyFive ? "exactly five" : "five or more",
-        static_cast<std::size_t>(options.openings), (s.wins + s.draws + s.losses), r.averageMoves);
+    std::printf("%s against %s on %d x %d (%s), %zu openings, %d games, %.1f moves a game\n",
+                r.a.Name().c_str(), r.b.Name().c_str(), r.size, r.size,
+                options.rules.five == FiveRule::kExactlyFive ? "exactly five" : "five or more",
+                static_cast<std::size_t>(options.openings), (s.wins + s.draws + s.losses),
+                r.averageMoves);
     std::printf("  %s: %d wins, %d draws, %d losses: %.1f %% +- %.1f %% (from %.1f %%)\n",
                 r.a.Name().c_str(), s.wins, s.draws, s.losses, s.score, s.margin,
                 s.score - s.margin);

@@ -182,8 +182,7 @@ class BrainPlayer final : public MatchPlayer {
             return std::nullopt;
         }
         process_->Write(WireText(lines));
-        const int waitMs =
-            spec_.brainTimeMs ? *spec_.brainTimeMs + kToleranceMs : kUntimedWaitMs;
+        const int waitMs = spec_.brainTimeMs ? *spec_.brainTimeMs + kToleranceMs : kUntimedWaitMs;
         QEventLoop loop;
         QTimer timer;
         timer.setSingleShot(true);
@@ -199,8 +198,8 @@ class BrainPlayer final : public MatchPlayer {
         }
         loop_ = nullptr;
         if (replies_.empty()) {
-            failure_ = !ended_.empty() ? ended_ : "no answer within " + std::to_string(waitMs) +
-                                                       " ms";
+            failure_ =
+                !ended_.empty() ? ended_ : "no answer within " + std::to_string(waitMs) + " ms";
             return std::nullopt;
         }
         BrainReply reply = std::move(replies_.front());

@@ -51,9 +51,8 @@ std::unique_ptr<BrainProcess> StartBrain(const Player& player) {
 // The lines to send, without the time for a move when the game is untimed.
 std::vector<std::string> Untimed(std::vector<std::string> lines, bool timed) {
     if (!timed) {
-        std::erase_if(lines, [](const std::string& line) {
-            return line.starts_with("INFO timeout_turn");
-        });
+        std::erase_if(
+            lines, [](const std::string& line) { return line.starts_with("INFO timeout_turn"); });
     }
     return lines;
 }

@@ -85,7 +85,7 @@ TEST(PreferencesText, WhatCannotBeReadKeepsItsDefault) {
     const Case cases[] = {
         {"empty", "", Preferences{}},
         {"binary junk", std::string("\0\xff\x01=\x02\n=\n", 9), Preferences{}},
-        {"level out of range", "opponent_level=4\nmark_last_move=true\n", marked},
+        {"level out of range", "opponent_level=5\nmark_last_move=true\n", marked},
         {"negative level", "opponent_level=-1\n", Preferences{}},
         {"level with junk after it", "opponent_level=2x\n", Preferences{}},
         {"huge number", "engine_turn_ms=99999999999999999999\n", Preferences{}},

@@ -104,8 +104,9 @@ AlphaBeta::Result AlphaBeta::Run(const Settings& settings, const IterationListen
         result.depth = depth;
         const std::uint64_t iterationNodes = budget_.Nodes() - iterationStart;
         if (lastIterationNodes > 0) {
-            iterationGrowth = std::max(kLeastIterationGrowth,
-                                       (iterationNodes + lastIterationNodes - 1) / lastIterationNodes);
+            iterationGrowth =
+                std::max(kLeastIterationGrowth,
+                         (iterationNodes + lastIterationNodes - 1) / lastIterationNodes);
         }
         lastIterationNodes = std::max<std::uint64_t>(iterationNodes, 1);
         std::stable_sort(

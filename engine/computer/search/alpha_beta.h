@@ -70,11 +70,11 @@ class AlphaBeta {
     // the opponent's wins by threats within the limits, looked for with one open three more at
     // a time, are not proven to beat. Where a move allows one, the cells of the opponent's
     // moves in its proof are tried as well, its first move first (up to kDefenceTries of them
-    // in all), since a defence lies there if anywhere. A check that gave up proves nothing either way: it is run again with
-    // kUnknownCheckGrowth times the nodes, and a move still unknown then is played in the
-    // search's order, as unknown, never as safe (LastSafety). `preferred` when each of them
-    // allows a win. A win by threes lies beyond the horizon of most searches, and one the
-    // opponent finds is one the search would only see when it is too late.
+    // in all), since a defence lies there if anywhere. A check that gave up proves nothing either
+    // way: it is run again with kUnknownCheckGrowth times the nodes, and a move still unknown then
+    // is played in the search's order, as unknown, never as safe (LastSafety). `preferred` when
+    // each of them allows a win. A win by threes lies beyond the horizon of most searches, and one
+    // the opponent finds is one the search would only see when it is too late.
     int AvoidThreatWins(int preferred, int tries, const ThreatSearch::Limits& limits);
     // The cells of the opponent's wins tried as defences besides the root moves.
     static constexpr int kDefenceTries = 6;

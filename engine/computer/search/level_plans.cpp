@@ -105,8 +105,8 @@ LevelPlan PlanForTime(const LevelPlan& plan, std::chrono::milliseconds moveTime)
         return nodes == 0 ? 0 : std::max(nodes * allowed / planned, least);
     };
     const auto cutThreats = [&](ThreatSearch::Limits& limits) {
-        limits.maxNodes = static_cast<int>(cut(static_cast<std::uint64_t>(limits.maxNodes),
-                                               kLeastThreatNodes));
+        limits.maxNodes =
+            static_cast<int>(cut(static_cast<std::uint64_t>(limits.maxNodes), kLeastThreatNodes));
     };
     cutThreats(timed.rootFours);
     cutThreats(timed.rootThrees);

@@ -58,12 +58,12 @@ CellThreat SearchBoard::ThreatIfBlocked(Side side, int cell, int blocker) const 
         if (difference % step != 0 || offset == 0 || offset > keyReach_ || offset < -keyReach_) {
             continue;
         }
-        const auto key = static_cast<std::uint16_t>(lines.keys[direction][sideIndex] +
-                                                    kBlockedDigit * kLineSlotWeight[LineSlot(offset)]);
+        const auto key = static_cast<std::uint16_t>(
+            lines.keys[direction][sideIndex] + kBlockedDigit * kLineSlotWeight[LineSlot(offset)]);
         const int pattern = (*table_)[key];
-        const int combined = lines.combined[sideIndex] +
-                             (pattern - lines.patterns[sideIndex][direction]) *
-                                 kDirectionWeight[direction];
+        const int combined =
+            lines.combined[sideIndex] +
+            (pattern - lines.patterns[sideIndex][direction]) * kDirectionWeight[direction];
         return cellThreats_[combined];
     }
     return lines.threats[sideIndex];

@@ -9,10 +9,10 @@ namespace zeltrin::search {
 
 // What a search spends its positions on, for the profile of a level (SearchStats).
 enum class SearchPhase : std::uint8_t {
-    kMain,          // alpha-beta's own nodes
-    kLeafThreats,   // the threat searches at its leaves
-    kRootThreats,   // the side to move's own wins by threats, before the main search
-    kSafetyCheck,   // the opponent's wins by threats after the chosen move
+    kMain,         // alpha-beta's own nodes
+    kLeafThreats,  // the threat searches at its leaves
+    kRootThreats,  // the side to move's own wins by threats, before the main search
+    kSafetyCheck,  // the opponent's wins by threats after the chosen move
     kCount,
 };
 using PhaseNodes = std::array<std::uint64_t, static_cast<std::size_t>(SearchPhase::kCount)>;

@@ -17,8 +17,8 @@ constexpr int kSafetyTimeShare = 5;
 bool RootWin(search::SearchTables& tables, const search::LevelPlan& plan, int* move) {
     const search::PhaseScope phase(tables.budget, search::SearchPhase::kRootThreats);
     return tables.threats.FindWin(plan.rootFours, move) ||
-           (plan.rootThrees.maxNodes > 0 &&
-            tables.threats.SearchByThrees(plan.rootThrees, move) == ThreatSearch::Outcome::kProvenWin);
+           (plan.rootThrees.maxNodes > 0 && tables.threats.SearchByThrees(plan.rootThrees, move) ==
+                                                ThreatSearch::Outcome::kProvenWin);
 }
 
 }  // namespace
@@ -37,8 +37,9 @@ BoardCell Searcher::Choose(const Position& position, int level, const std::atomi
                            std::chrono::milliseconds timeCap,
                            std::optional<std::chrono::milliseconds> moveTime) {
     const auto started = std::chrono::steady_clock::now();
-    const search::LevelPlan plan = moveTime ? search::PlanForTime(search::PlanOfLevel(level), *moveTime)
-                                            : search::PlanOfLevel(level);
+    const search::LevelPlan plan = moveTime
+                                       ? search::PlanForTime(search::PlanOfLevel(level), *moveTime)
+                                       : search::PlanOfLevel(level);
     // The final check keeps its share of the time, however the search before it ends.
     const std::chrono::milliseconds safetyTime = timeCap / kSafetyTimeShare;
     Tables& tables = *tables_;

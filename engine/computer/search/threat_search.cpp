@@ -135,8 +135,7 @@ std::uint64_t ThreatSearch::CacheKey(int threesLeft) const {
            (threesLeft > 0 ? kThreesAllowed : 0) ^ (strictThrees_ ? kStrictThrees : 0);
 }
 
-void ThreatSearch::Remember(std::uint64_t key, int movesLeft, int threesLeft, bool win,
-                            int move) {
+void ThreatSearch::Remember(std::uint64_t key, int movesLeft, int threesLeft, bool win, int move) {
     if (!win && gaveUp_) {
         return;  // not a proof: the search stopped short somewhere below
     }

@@ -283,7 +283,9 @@ TEST(ThreatSearch, TellsAWinNoWinAndASearchThatGaveUpApart) {
         Outcome outcome;
     } cases[] = {
         {"a double three", kDoubleThree, kThrees, Outcome::kProvenWin},
-        {"a double three, one node", kDoubleThree, {.maxNodes = 1, .maxMoves = 16, .maxThrees = 3},
+        {"a double three, one node",
+         kDoubleThree,
+         {.maxNodes = 1, .maxMoves = 16, .maxThrees = 3},
          Outcome::kUnknown},
         {"a double three, fours only", kDoubleThree, kFours, Outcome::kNoWin},
         {"a refuted double three", kCounterFour, kThrees, Outcome::kNoWin},

@@ -146,9 +146,9 @@ TEST_F(OpponentTest, TheChoiceIsKeptInThePreferencesFileWrittenOnlyWhenItChanges
                   opponent || choice->text() == QStringLiteral("Začíná počítač"))
             << choice->text().toStdString();
     }
-    EXPECT_EQ(names, (QStringList{"Základní", "Pokročilý", "Zkušený", "Mistr", "", "Jiný program…",
-                                  "Čas na tah", "", "Začíná počítač", "", "Statistika…",
-                                  "Vymazat statistiku"}))
+    EXPECT_EQ(names, (QStringList{"Základní", "Pokročilý", "Zkušený", "Mistr", "Velmistr", "",
+                                  "Jiný program…", "Čas na tah", "", "Začíná počítač", "",
+                                  "Statistika…", "Vymazat statistiku"}))
         << "the built-in opponents, another program and its time, who starts, the record";
     EXPECT_EQ(Checked(), QStringLiteral("Základní"));
 
