@@ -98,7 +98,7 @@ TEST(PreferencesText, WhatCannotBeReadKeepsItsDefault) {
         {"an engine without a path is not used", "use_engine=true\n", Preferences{}},
         {"an engine with a path", "use_engine=true\nengine_path=/usr/games/pbrain\n", engine},
         {"who starts not a boolean", "computer_starts=1\n", Preferences{}},
-        {"a record of no level", "record_level=4 1 1 1\nrecord_level=x 1 1 1\n", Preferences{}},
+        {"a record of no level", "record_level=5 1 1 1\nrecord_level=x 1 1 1\n", Preferences{}},
         {"a record short of a number", "record_level=1 1 1\nrecord_program=1 1 1\n", Preferences{}},
         {"a negative record", "record_level=1 -1 1 1\n", Preferences{}},
         {"a record with more after it", "record_level=1 1 1 1 1\n", Preferences{}},

@@ -141,7 +141,7 @@ TEST_F(OpponentTest, TheChoiceIsKeptInThePreferencesFileWrittenOnlyWhenItChanges
     QStringList names;
     for (const QAction* choice : OpponentMenu()->actions()) {
         names << choice->text();
-        const bool opponent = names.size() <= 6 && !choice->isSeparator();
+        const bool opponent = names.size() <= 7 && !choice->isSeparator();
         EXPECT_EQ(choice->isCheckable(),
                   opponent || choice->text() == QStringLiteral("Začíná počítač"))
             << choice->text().toStdString();
