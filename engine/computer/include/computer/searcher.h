@@ -39,11 +39,14 @@ namespace zeltrin {
 // they build and block, and below the root only the best few of them.
 //
 // A win by threats: by fours alone (VCF) the defender's answers are forced, so long sequences
-// are cheap to read to the end; by fours and open threes (VCT) every answer to a three, and
-// every four of the defender's own, must also lose. The side to move looks for a win by fours
-// (and at level 3 by threes) at the root, and by fours at every leaf of the main search, where
-// the other side's win by fours shows up one ply later: that is how a threat the opponent
-// prepares is seen and blocked.
+// are cheap to read to the end; by fours and open threes (VCT) every answer to a three (exactly
+// the cells that leave no unstoppable four, and every four of the defender's own) must also
+// lose. The side to move looks for a win by fours, then by threes with one three more at a
+// time; levels 1 and 2 also look for a win by fours at every leaf of the main search, where
+// the other side's win by fours shows up one ply later. The strongest levels spend those nodes
+// on the main search instead, which resolves fours itself, and check the move chosen last: a
+// move after which the opponent has a win by threats gives way to the next best, or to a cell
+// of the opponent's win, and a check that gave up counts as unknown, never as safe.
 //
 // The main search is negamax alpha-beta with principal variation search, deepening one ply at
 // a time, with a transposition table (Zobrist keys), killer moves and a history table.
@@ -52,8 +55,10 @@ namespace zeltrin {
 //   1  plays its own win by fours, blocks fives, open threes and the opponent's wins by fours,
 //      and otherwise looks two plies deep: its move and the best of six replies, then judges;
 //   2  four plies, the best ten moves at every node, with wins by fours at the leaves;
-//   3  first a win by fours and threes, then as deep as a larger budget reaches, searching
-//      every four and open three beside the best moves.
+//   3  first a win by fours and threes, then as deep as 400,000 positions reach, searching
+//      every four and open three beside the best moves, and the safety check;
+//   4  the same with a larger budget: 900,000 positions, wins with up to four threes, more
+//      moves checked.
 //
 // A choice repeats exactly: what is searched is fixed by node budgets, never by a clock; every
 // search starts from a clean slate (the tables are tagged with the search they belong to); one
@@ -88,7 +93,7 @@ class Searcher {
     Searcher(const Searcher&) = delete;
     Searcher& operator=(const Searcher&) = delete;
 
-    // A safety net only: the strongest level needs well under a second on a slow machine.
+    // A safety net only: the strongest level needs about a second at worst.
     static constexpr std::chrono::milliseconds kSafetyTimeCap{10'000};
 
     // The move at the searching level (kSearchLevelRange, brought into it) for the side to move:
