@@ -3,14 +3,9 @@
 #include <algorithm>
 #include <chrono>
 
-#include "settings/settings.h"
-
 namespace zeltrin::match {
 
 namespace {
-
-// The designed computer as a new player meets it.
-constexpr int kDesignedAggressiveness = Settings{}.Aggressiveness;
 
 // How far from the middle an opening stone may lie.
 constexpr int kOpeningReach = 3;
@@ -65,7 +60,7 @@ std::vector<Opening> RandomOpenings(int boardSize, int count, std::uint64_t seed
 }
 
 GameOutcome PlayGame(int boardSize, const GameRules& rules, const Opening& opening,
-                     const Player& cross, const Player& circle) {
+                     MatchPlayer& cross, MatchPlayer& circle) {
     SilentListener listener;
     GameEngine referee(listener);
     referee.ResetTables(boardSize, rules);
@@ -73,19 +68,24 @@ GameOutcome PlayGame(int boardSize, const GameRules& rules, const Opening& openi
     for (const BoardCell cell : opening) {
         referee.Tahni(cell.column, cell.row);
     }
+    cross.NewGame(boardSize, rules);
+    circle.NewGame(boardSize, rules);
     while (!referee.GameOver()) {
         const bool crossToMove = referee.SideToMove() == kCross;
-        const Player& player = crossToMove ? cross : circle;
+        MatchPlayer& player = crossToMove ? cross : circle;
         const auto started = std::chrono::steady_clock::now();
-        const BoardCell cell =
-            player.computer->Answer(referee, player.level, kDesignedAggressiveness);
-        const SearchStats& stats = player.computer->LastStats();
-        const std::uint64_t nodes = stats.nodes;
-        const int depth = stats.depth;
+        const PlayerAnswer answer = player.Answer(referee);
         const std::chrono::duration<double, std::milli> spent =
             std::chrono::steady_clock::now() - started;
         outcome.timings[crossToMove ? 0 : 1].push_back(
-            {spent.count(), static_cast<double>(nodes), depth});
+            {spent.count(), answer.stats.nodes, answer.stats.depth, answer.stats.profile});
+        if (!answer.cell) {
+            outcome.forfeit = answer.failure;
+            outcome.result = crossToMove ? GameResult::kCircleWon : GameResult::kCrossWon;
+            outcome.moves = static_cast<int>(referee.Moves().size());
+            return outcome;
+        }
+        const BoardCell cell = *answer.cell;
         if (!referee.Tahni(cell.column, cell.row)) {
             outcome.illegalMove = true;
             // The faulty side loses.
@@ -96,6 +96,7 @@ GameOutcome PlayGame(int boardSize, const GameRules& rules, const Opening& openi
     }
     outcome.result = referee.Result();
     outcome.moves = static_cast<int>(referee.Moves().size());
+    outcome.record.assign(referee.Moves().begin(), referee.Moves().end());
     return outcome;
 }
 

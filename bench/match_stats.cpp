@@ -70,8 +70,12 @@ TimeSummary SummariseTimes(std::vector<TimedMove> moves) {
     for (const TimedMove& move : moves) {
         times.push_back(move.milliseconds);
         totalMs += move.milliseconds;
-        totalNodes += move.nodes;
+        totalNodes += static_cast<double>(move.nodes);
         totalDepth += move.depth;
+        summary.profile.mainSearch += move.profile.mainSearch;
+        summary.profile.leafThreats += move.profile.leafThreats;
+        summary.profile.rootThreats += move.profile.rootThreats;
+        summary.profile.safetyCheck += move.profile.safetyCheck;
     }
     std::sort(times.begin(), times.end());
     summary.median = Percentile(times, 0.5);
@@ -79,6 +83,7 @@ TimeSummary SummariseTimes(std::vector<TimedMove> moves) {
     summary.worst = times.back();
     summary.nodesPerSecond = totalMs > 0 ? totalNodes / (totalMs / 1000) : 0;
     summary.meanDepth = totalDepth / static_cast<double>(moves.size());
+    summary.meanNodes = totalNodes / static_cast<double>(moves.size());
     return summary;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
+
+#include "computer/searcher.h"
 
 namespace zeltrin::match {
 
@@ -26,12 +29,15 @@ struct TimeSummary {
     double worst = 0;
     double nodesPerSecond = 0;  // over all its moves
     double meanDepth = 0;
+    double meanNodes = 0;
+    NodeProfile profile;  // the nodes of all its moves, by what they were spent on
 };
 
 struct TimedMove {
     double milliseconds;
-    double nodes;
+    std::uint64_t nodes;
     int depth;
+    NodeProfile profile;
 };
 TimeSummary SummariseTimes(std::vector<TimedMove> moves);
 

@@ -13,7 +13,7 @@ constexpr std::string_view kHelp =
     "Plays gomoku by the Gomocup brain protocol on standard input and output.\n"
     "\n"
     "  --level N   the computer's strength: 0 the designed computer (the default),\n"
-    "              1 to 3 the searching opponents in rising strength;\n"
+    "              1 to 4 the searching opponents in rising strength;\n"
     "              a manager may also send INFO level N\n"
     "  -h, --help  shows this help and ends\n";
 
@@ -49,7 +49,8 @@ BrainOptions ReadBrainOptions(std::span<const std::string_view> arguments) {
         std::optional<std::string_view> value;
         if (argument == kLevel) {
             if (i + 1 == arguments.size()) {
-                return Refuse("--level needs a number, 0 to 3");
+                return Refuse("--level needs a number, 0 to " +
+                              std::to_string(kComputerLevelRange.max));
             }
             value = arguments[++i];
         } else if (argument.starts_with(kLevel) && argument[kLevel.size()] == '=') {
@@ -59,7 +60,8 @@ BrainOptions ReadBrainOptions(std::span<const std::string_view> arguments) {
         }
         const std::optional<int> level = LevelOf(*value);
         if (!level) {
-            return Refuse("the level must be a whole number from 0 to 3, not \"" +
+            return Refuse("the level must be a whole number from 0 to " +
+                          std::to_string(kComputerLevelRange.max) + ", not \"" +
                           std::string(*value) + "\"");
         }
         options.level = *level;

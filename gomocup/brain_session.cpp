@@ -360,8 +360,11 @@ std::string BrainSession::PlayBrainMove() {
     // "As fast as possible" gets the designed computer's move at once; out of time, a search
     // answers with the best move it has found so far.
     const int level = time && time->count() == 0 ? kDesignedLevel : level_;
-    const BoardCell cell = computer_.Answer(engine_, level, aggressiveness_,
-                                            {nullptr, time.value_or(Searcher::kSafetyTimeCap)});
+    // The time sets the search's node budget, and caps it as well on a machine too slow for
+    // that budget; without a time the level's own budget decides alone.
+    const BoardCell cell = computer_.Answer(
+        engine_, level, aggressiveness_,
+        {.stop = nullptr, .timeCap = time.value_or(Searcher::kSafetyTimeCap), .moveTime = time});
     engine_.Tahni(cell.column, cell.row);
     return CellOnWire(cell);
 }

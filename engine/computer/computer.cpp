@@ -21,7 +21,8 @@ BoardCell Computer::Search(const Position& position, int level, const ThinkingLi
     if (!searcher_) {
         searcher_ = std::make_unique<Searcher>();
     }
-    const BoardCell cell = searcher_->Choose(position, level, limits.stop, limits.timeCap);
+    const BoardCell cell =
+        searcher_->Choose(position, level, limits.stop, limits.timeCap, limits.moveTime);
     stats_ = searcher_->LastStats();
     return cell;
 }

@@ -406,12 +406,12 @@ Position PositionOf(const BrainSession& session, GameRules rules) {
 TEST(BrainSession, LevelsComeFromTheCommandLineOrInfoBroughtIntoRange) {
     EXPECT_EQ(BrainSession().Level(), 0);
     EXPECT_EQ(BrainSession(2).Level(), 2);
-    EXPECT_EQ(BrainSession(7).Level(), 3);
+    EXPECT_EQ(BrainSession(7).Level(), 4);
     BrainSession session;
     const struct {
         const char* line;
         int level;
-    } cases[] = {{"INFO level 2", 2},  {"INFO LEVEL 9", 3}, {"INFO level -4", 0},
+    } cases[] = {{"INFO level 2", 2},  {"INFO LEVEL 9", 4}, {"INFO level -4", 0},
                  {"INFO level 1", 1},  {"INFO level x", 1}, {"INFO level", 1},
                  {"INFO level 3 4", 1}};
     for (const auto& c : cases) {
@@ -422,11 +422,11 @@ TEST(BrainSession, LevelsComeFromTheCommandLineOrInfoBroughtIntoRange) {
 
 TEST(BrainSession, SearchingLevelsPlayTheSearchersMoveUnderTheRuleInForce) {
     const GameRules managersRules{FiveRule::kFiveOrMore, false};
-    for (const int level : {1, 2, 3}) {
+    for (const int level : {1, 2, 3, 4}) {
         SCOPED_TRACE(level);
-        BrainSession session(level == 3 ? 0 : level);
-        if (level == 3) {
-            Feed(session, {"INFO level 3"});
+        BrainSession session(level >= 3 ? 0 : level);
+        if (level >= 3) {
+            Feed(session, {"INFO level " + std::to_string(level)});
         }
         Feed(session, {"START 15"});
         Searcher searcher;

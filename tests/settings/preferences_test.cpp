@@ -85,7 +85,7 @@ TEST(PreferencesText, WhatCannotBeReadKeepsItsDefault) {
     const Case cases[] = {
         {"empty", "", Preferences{}},
         {"binary junk", std::string("\0\xff\x01=\x02\n=\n", 9), Preferences{}},
-        {"level out of range", "opponent_level=4\nmark_last_move=true\n", marked},
+        {"level out of range", "opponent_level=5\nmark_last_move=true\n", marked},
         {"negative level", "opponent_level=-1\n", Preferences{}},
         {"level with junk after it", "opponent_level=2x\n", Preferences{}},
         {"huge number", "engine_turn_ms=99999999999999999999\n", Preferences{}},
@@ -98,7 +98,7 @@ TEST(PreferencesText, WhatCannotBeReadKeepsItsDefault) {
         {"an engine without a path is not used", "use_engine=true\n", Preferences{}},
         {"an engine with a path", "use_engine=true\nengine_path=/usr/games/pbrain\n", engine},
         {"who starts not a boolean", "computer_starts=1\n", Preferences{}},
-        {"a record of no level", "record_level=4 1 1 1\nrecord_level=x 1 1 1\n", Preferences{}},
+        {"a record of no level", "record_level=5 1 1 1\nrecord_level=x 1 1 1\n", Preferences{}},
         {"a record short of a number", "record_level=1 1 1\nrecord_program=1 1 1\n", Preferences{}},
         {"a negative record", "record_level=1 -1 1 1\n", Preferences{}},
         {"a record with more after it", "record_level=1 1 1 1 1\n", Preferences{}},

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "threat_answers.h"
+
 namespace zeltrin::search {
 
 namespace {
@@ -11,6 +13,8 @@ constexpr int kInfinity = kWin + kMaxPly + 1;
 // A win by fours found at the horizon ends some plies later; how many is not known, and a win
 // proven earlier in the tree is preferred.
 constexpr int kHorizonWinPlies = 20;
+// An iteration costs at least this many times the one before, as far as planning goes.
+constexpr std::uint64_t kLeastIterationGrowth = 2;
 
 int ScoreToTable(int score, int ply) {
     return score > kWinFound ? score + ply : score < -kWinFound ? score - ply : score;
@@ -43,7 +47,14 @@ AlphaBeta::Result AlphaBeta::Run(const Settings& settings, const IterationListen
         return result;
     }
     const std::size_t exact = static_cast<std::size_t>(std::max(settings.exactRootMoves, 1));
+    std::uint64_t lastIterationNodes = 0;
+    std::uint64_t iterationGrowth = kLeastIterationGrowth;
     for (int depth = 1; depth <= settings.maxDepth; ++depth) {
+        if (settings.onlyIterationsThatFit && depth > 1 &&
+            lastIterationNodes * iterationGrowth > budget_.NodesLeft()) {
+            break;
+        }
+        const std::uint64_t iterationStart = budget_.Nodes();
         int bestScore = -kInfinity;
         int bestMove = kNoCell;
         bool finished = true;
@@ -91,6 +102,13 @@ AlphaBeta::Result AlphaBeta::Run(const Settings& settings, const IterationListen
             break;
         }
         result.depth = depth;
+        const std::uint64_t iterationNodes = budget_.Nodes() - iterationStart;
+        if (lastIterationNodes > 0) {
+            iterationGrowth =
+                std::max(kLeastIterationGrowth,
+                         (iterationNodes + lastIterationNodes - 1) / lastIterationNodes);
+        }
+        lastIterationNodes = std::max<std::uint64_t>(iterationNodes, 1);
         std::stable_sort(
             rootMoves_.begin(), rootMoves_.end(),
             [](const ScoredMove& a, const ScoredMove& b) { return a.order > b.order; });
@@ -141,17 +159,35 @@ int AlphaBeta::AvoidThreatWins(int preferred, int tries, const ThreatSearch::Lim
             choices.push_back(move.cell);
         }
     }
-    for (const int cell : choices) {
+    ThreatSearch::Limits deeper = limits;
+    deeper.maxNodes = limits.maxNodes * kUnknownCheckGrowth;
+    int defences = 0;
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        const int cell = choices[i];
         board_.Play(cell);
-        const bool loses = threats_.FindWin(limits, nullptr);
+        ThreatSearch::Outcome outcome = threats_.SearchByThrees(limits, nullptr);
+        if (outcome == ThreatSearch::Outcome::kUnknown && !budget_.Over()) {
+            // Not known either way: once more with more room, before the search's order
+            // decides.
+            outcome = threats_.SearchByThrees(deeper, nullptr);
+        }
         board_.Undo();
         if (budget_.Over()) {
             break;
         }
-        if (!loses) {
+        lastSafety_ = outcome;
+        if (outcome != ThreatSearch::Outcome::kProvenWin) {
             return cell;
         }
+        for (const int defence : threats_.ProofMoves()) {
+            if (defences < kDefenceTries && board_.IsEmpty(defence) &&
+                std::find(choices.begin(), choices.end(), defence) == choices.end()) {
+                ++defences;
+                choices.push_back(defence);
+            }
+        }
     }
+    lastSafety_ = ThreatSearch::Outcome::kProvenWin;
     return preferred;
 }
 
@@ -206,7 +242,9 @@ int AlphaBeta::Search(int depth, int alpha, int beta, int ply) {
     const int count = ordering_.NodeMoves(ply, hashMove, settings_.width,
                                           settings_.searchEveryThreat, moves.data());
     if (count == 0) {
-        return Evaluate(board_);
+        // Facing an unstoppable four with no defence and no four of its own: its move, the
+        // four, any answer, the five.
+        return MustAnswerOpenThree(board_, me) ? -(kWin - (ply + 4)) : Evaluate(board_);
     }
     const int originalAlpha = alpha;
     int bestScore = -kInfinity;
@@ -248,8 +286,11 @@ int AlphaBeta::Search(int depth, int alpha, int beta, int ply) {
 }
 
 int AlphaBeta::HorizonScore(int ply) {
-    if (threats_.FindWin(settings_.horizonThreats, nullptr)) {
-        return kWin - (ply + kHorizonWinPlies);
+    if (settings_.horizonThreats.maxNodes > 0) {
+        const PhaseScope phase(budget_, SearchPhase::kLeafThreats);
+        if (threats_.FindWin(settings_.horizonThreats, nullptr)) {
+            return kWin - (ply + kHorizonWinPlies);
+        }
     }
     return Evaluate(board_);
 }

@@ -35,6 +35,10 @@ class AlphaBeta {
         // Root moves whose scores are exact, the best this many: one is all a choice needs;
         // the others' scores are only bounds.
         int exactRootMoves = 1;
+        // No iteration starts that the nodes left are not expected to finish (each costs a few
+        // times the one before): what a budget set from the clock spends on an iteration cut
+        // half-way is better spent on the final check.
+        bool onlyIterationsThatFit = false;
     };
     struct Result {
         int move = kNoCell;
@@ -62,11 +66,22 @@ class AlphaBeta {
     // The board is left as it was.
     std::vector<int> ExpectedLine(int first, int maxMoves);
 
-    // After Run: the first of `preferred` and the next best root moves, `tries` in all, after
-    // which the opponent has no win by threats within the limits; `preferred` when each of them
-    // allows one. A win by threes lies beyond the horizon of most searches, and one the
-    // opponent finds is one the search would only see when it is too late.
+    // After Run: the first of `preferred` and the next best root moves, `tries` in all, that
+    // the opponent's wins by threats within the limits, looked for with one open three more at
+    // a time, are not proven to beat. Where a move allows one, the cells of the opponent's
+    // moves in its proof are tried as well, its first move first (up to kDefenceTries of them
+    // in all), since a defence lies there if anywhere. A check that gave up proves nothing either
+    // way: it is run again with kUnknownCheckGrowth times the nodes, and a move still unknown then
+    // is played in the search's order, as unknown, never as safe (LastSafety). `preferred` when
+    // each of them allows a win. A win by threes lies beyond the horizon of most searches, and one
+    // the opponent finds is one the search would only see when it is too late.
     int AvoidThreatWins(int preferred, int tries, const ThreatSearch::Limits& limits);
+    // The cells of the opponent's wins tried as defences besides the root moves.
+    static constexpr int kDefenceTries = 6;
+    static constexpr int kUnknownCheckGrowth = 4;
+    // What the last AvoidThreatWins found of the move it returned: no win for the opponent
+    // (safe), a check that gave up twice (unknown), or a win (every move tried allows one).
+    ThreatSearch::Outcome LastSafety() const { return lastSafety_; }
 
     std::size_t MemoryBytes() const {
         return ordering_.MemoryBytes() + rootMoves_.capacity() * sizeof(ScoredMove) +
@@ -82,6 +97,7 @@ class AlphaBeta {
     ThreatSearch& threats_;
     TranspositionTable& table_;
     Settings settings_{};
+    ThreatSearch::Outcome lastSafety_ = ThreatSearch::Outcome::kUnknown;
     MoveOrdering ordering_;
     std::vector<ScoredMove> rootMoves_;
     std::vector<int> exactScores_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 #include "alpha_beta.h"
@@ -18,12 +19,23 @@ struct LevelPlan {
     AlphaBeta::Settings search;
     std::uint64_t nodeLimit;
     // Last, the best moves, as many as safetyTries, are checked for a win by threes they would
-    // leave the opponent, within opponentThrees each; the first that leaves none is played.
+    // leave the opponent, within opponentThrees each and safetyNodes in all; the first not
+    // proven to leave one is played (AlphaBeta::AvoidThreatWins).
     int safetyTries;
     ThreatSearch::Limits opponentThrees;
+    std::uint64_t safetyNodes;
 };
 
 // The plan of the searching level (kSearchLevelRange, a level outside it brought into it).
 const LevelPlan& PlanOfLevel(int level);
+
+// Positions a move may count on per millisecond of another program's time, a few times fewer
+// than a slow machine searches, so that the budget fits the time there too.
+inline constexpr std::uint64_t kNodesPerMillisecond = 300;
+
+// The plan for a move in `moveTime`: the level's own when the time allows it all; otherwise
+// every budget of it cut in the same proportion to what the time allows, and no iteration
+// started that the budget is not expected to finish. The same time always gives the same plan.
+LevelPlan PlanForTime(const LevelPlan& plan, std::chrono::milliseconds moveTime);
 
 }  // namespace zeltrin::search

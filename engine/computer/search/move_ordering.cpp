@@ -69,13 +69,14 @@ int MoveOrdering::CollectCandidates(int ply, int hashMove) {
     };
     if (MustAnswerOpenThree(board_, me)) {
         ForEachAnswerToOpenThree(board_, me, add);
+        if (count == 0 && ply == 0) {
+            // Lost whatever it plays: the root still needs a move, and the blocks make the
+            // opponent show that it wins.
+            ForEachBlockOfOpenThree(board_, me, add);
+        }
         return count;
     }
-    for (int cell = board_.FirstCell(); cell <= board_.LastCell(); ++cell) {
-        if (board_.StonesNear(cell) > 0 && board_.IsEmpty(cell) && board_.OnBoard(cell)) {
-            add(cell);
-        }
-    }
+    board_.CellsNearStones().ForEach(add);
     if (count == 0) {
         // No stone yet, or none with an empty cell near: the middle, else any empty cell.
         const int middle = CellIndex((board_.Size() + 1) / 2, (board_.Size() + 1) / 2);

@@ -46,6 +46,29 @@ int CellSet::First() const {
     return kNoCell;
 }
 
+CellThreat SearchBoard::ThreatIfBlocked(Side side, int cell, int blocker) const {
+    const int sideIndex = side - 1;
+    const CellLines& lines = lines_[cell];
+    const int difference = blocker - cell;
+    for (int direction = 0; direction < 4; ++direction) {
+        // The steps are 1, kStride + 1, kStride and kStride - 1, so at most one direction
+        // reaches the blocker within the keys' reach.
+        const int step = kDirectionStep[direction];
+        const int offset = difference / step;
+        if (difference % step != 0 || offset == 0 || offset > keyReach_ || offset < -keyReach_) {
+            continue;
+        }
+        const auto key = static_cast<std::uint16_t>(
+            lines.keys[direction][sideIndex] + kBlockedDigit * kLineSlotWeight[LineSlot(offset)]);
+        const int pattern = (*table_)[key];
+        const int combined =
+            lines.combined[sideIndex] +
+            (pattern - lines.patterns[sideIndex][direction]) * kDirectionWeight[direction];
+        return cellThreats_[combined];
+    }
+    return lines.threats[sideIndex];
+}
+
 void SearchBoard::Reset(int boardSize, FiveRule rule) {
     size_ = kBoardSizeRange.Clamp(boardSize);
     table_ = &LinePatternTable::For(rule);
@@ -57,6 +80,7 @@ void SearchBoard::Reset(int boardSize, FiveRule rule) {
     potential_ = {};
     sets_ = {};
     near_ = {};
+    nearCells_ = {};
     cells_.fill(kWall);
     for (int row = 1; row <= size_; ++row) {
         for (int column = 1; column <= size_; ++column) {
@@ -92,9 +116,15 @@ void SearchBoard::Play(int cell) {
         SetThreat(sideIndex, cell, {});
     }
     ChangeLineKeys(cell, mover, 1);
+    if (near_[cell] > 0) {
+        nearCells_.Erase(cell);
+    }
     for (int row = -2; row <= 2; ++row) {
         for (int column = -2; column <= 2; ++column) {
-            ++near_[cell + row * kStride + column];
+            const int neighbour = cell + row * kStride + column;
+            if (near_[neighbour]++ == 0 && cells_[neighbour] == kNoSide) {
+                nearCells_.Insert(neighbour);
+            }
         }
     }
     sideToMove_ = GameEngine::Protihrac(mover);
@@ -109,8 +139,14 @@ void SearchBoard::Undo() {
     RefreshCell(cell);
     for (int row = -2; row <= 2; ++row) {
         for (int column = -2; column <= 2; ++column) {
-            --near_[cell + row * kStride + column];
+            const int neighbour = cell + row * kStride + column;
+            if (--near_[neighbour] == 0 && cells_[neighbour] == kNoSide && neighbour != cell) {
+                nearCells_.Erase(neighbour);
+            }
         }
+    }
+    if (near_[cell] > 0) {
+        nearCells_.Insert(cell);
     }
     sideToMove_ = mover;
 }

@@ -96,11 +96,17 @@ class SearchBoard {
 
     const CellSet& Threats(Side side, ThreatSet set) const { return sets_[side - 1][set]; }
     const CellThreat& ThreatAt(Side side, int cell) const { return lines_[cell].threats[side - 1]; }
+    // What a stone of the side on the empty `cell` would make if the other side had a stone on
+    // the empty `blocker` as well: how much of the threat a stone there takes away. Only the
+    // line through both cells changes, so this reads one pattern, not the board.
+    CellThreat ThreatIfBlocked(Side side, int cell, int blocker) const;
     // The sum of the threat scores of every empty cell for the side: how much it can build (the
     // evaluation weighs it, evaluation.h).
     std::int32_t Potential(Side side) const { return potential_[side - 1]; }
     // Stones within two cells (a 5 x 5 square around the cell).
     int StonesNear(int cell) const { return near_[cell]; }
+    // The empty board cells with a stone within two: where the search looks for moves.
+    const CellSet& CellsNearStones() const { return nearCells_; }
 
     // The board cells in index order (row by row), for scans.
     int FirstCell() const { return CellIndex(1, 1); }
@@ -136,6 +142,7 @@ class SearchBoard {
     std::array<std::array<CellSet, kThreatSetCount>, 2> sets_{};
     std::array<std::int32_t, 2> potential_{};
     std::array<std::uint8_t, kCellCount> near_{};
+    CellSet nearCells_;
     std::array<int, kMaxBoardSize * kMaxBoardSize> moves_{};
 };
 

@@ -22,14 +22,19 @@ int LikeliestAnswer(const SearchBoard& board, Side defender) {
     const Side attacker = GameEngine::Protihrac(defender);
     int best = kNoCell;
     int bestScore = 0;
-    ForEachAnswerToOpenThree(board, defender, [&](int cell) {
+    const auto consider = [&](int cell) {
         const int score =
             board.ThreatAt(attacker, cell).score + board.ThreatAt(defender, cell).score;
         if (best == kNoCell || score > bestScore || (score == bestScore && cell < best)) {
             best = cell;
             bestScore = score;
         }
-    });
+    };
+    ForEachAnswerToOpenThree(board, defender, consider);
+    if (best == kNoCell) {
+        // Nothing holds: the block a player would try.
+        ForEachBlockOfOpenThree(board, defender, consider);
+    }
     return best;
 }
 

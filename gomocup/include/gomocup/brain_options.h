@@ -25,7 +25,7 @@ struct BrainOptions {
     std::string problem;
 };
 
-// Reads the arguments after the program's name: "--level N" or "--level=N" (N in 0..3), -h or
+// Reads the arguments after the program's name: "--level N" or "--level=N" (N in 0..4), -h or
 // --help. Anything else, or a level that is no whole number in range, refuses the whole line.
 BrainOptions ReadBrainOptions(std::span<const std::string_view> arguments);
 BrainOptions ReadBrainOptions(int argc, const char* const argv[]);

@@ -40,11 +40,14 @@ namespace zeltrin {
 // alone (free style without it), which a MESSAGE line says once.
 //
 // The brain plays at a level (kComputerLevelRange), from the command line or INFO level: 0 is the
-// designed computer, whose replies never depend on anything but the commands; 1..3 are the
+// designed computer, whose replies never depend on anything but the commands; 1..4 are the
 // searching opponents, which search the same position to the same move, under the rule in
-// force. A search gets the manager's INFO timeout_turn less a margin for the pipes; should it
-// run out of time, it answers with the best move it has found by then, so that the brain
-// answers in time even on a machine far too slow for the level.
+// force. A search gets the manager's INFO timeout_turn less a margin for the pipes, and sets
+// its node budget from that time (the level's own budget when the time allows it all), so the
+// same time gives the same move; should the machine be too slow even for that, it answers with
+// the best move it has found by then, its final check for the opponent's wins by threes kept,
+// so that the brain answers in time. Without INFO timeout_turn the level's budget decides
+// alone.
 class BrainSession {
   public:
     static constexpr std::size_t kMaxLineLength = 1024;

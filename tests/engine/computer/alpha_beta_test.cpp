@@ -272,8 +272,16 @@ TEST(AlphaBeta, AvoidsAMoveThatLeavesTheOpponentAWinByThrees) {
     searching.Run(kFourPlies);
     const int far = Cell("B14");
     searching.budget.Allow(1'000'000);
-    EXPECT_EQ(searching.alphaBeta.AvoidThreatWins(far, 1, threes), far);
-    EXPECT_EQ(NameOf(searching.alphaBeta.AvoidThreatWins(far, 8, threes)), "H8");
+    // Among the best moves, or, with a single try, on the cell where the opponent's win starts.
+    for (const int tries : {1, 8}) {
+        EXPECT_EQ(NameOf(searching.alphaBeta.AvoidThreatWins(far, tries, threes)), "H8") << tries;
+        EXPECT_EQ(searching.alphaBeta.LastSafety(), ThreatSearch::Outcome::kNoWin) << tries;
+    }
+    // A check that cannot finish proves nothing: the far move, whose loss is known from the
+    // checks before, gives way to the next, which is played as unknown, never as safe.
+    constexpr ThreatSearch::Limits tooFew{.maxNodes = 1, .maxMoves = 16, .maxThrees = 3};
+    EXPECT_NE(searching.alphaBeta.AvoidThreatWins(far, 8, tooFew), far);
+    EXPECT_EQ(searching.alphaBeta.LastSafety(), ThreatSearch::Outcome::kUnknown);
 }
 
 }  // namespace

@@ -46,6 +46,18 @@ Snapshot Take(const SearchBoard& board) {
             snapshot.sets.push_back(members);
         }
     }
+    // The cells near the stones, as a scan of the board finds them.
+    std::vector<int> near;
+    std::vector<int> scanned;
+    board.CellsNearStones().ForEach([&](int cell) { near.push_back(cell); });
+    for (int cell = board.FirstCell(); cell <= board.LastCell(); ++cell) {
+        if (board.OnBoard(cell) && board.IsEmpty(cell) && board.StonesNear(cell) > 0) {
+            scanned.push_back(cell);
+        }
+    }
+    EXPECT_EQ(near, scanned);
+    EXPECT_EQ(static_cast<int>(near.size()), board.CellsNearStones().Size());
+    snapshot.sets.push_back(near);
     return snapshot;
 }
 

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "computer/forced_win.h"
+#include "engine/game_engine.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <initializer_list>
@@ -14,7 +19,7 @@
 namespace zeltrin {
 namespace {
 
-constexpr int kLevels[] = {1, 2, 3};
+constexpr int kLevels[] = {1, 2, 3, 4};
 
 // "E7": column E, row 7 (counted from the top).
 BoardCell At(std::string_view name) {
@@ -420,6 +425,94 @@ TEST(Searcher, AnswersSoundlyWhenItsTimeIsUp) {
                             std::abs(stone.row - answer.row)) <= 2;
         });
     EXPECT_TRUE(besideAStone) << Name(answer);
+}
+
+// Moves as the match program writes them: "h8 i9 ...", column letter and row, crosses first.
+Position Played(int boardSize, std::string_view moves) {
+    Position position{boardSize, {}, {}};
+    std::istringstream words{std::string(moves)};
+    for (std::string word; words >> word;) {
+        position.moves.push_back({word[0] - 'a' + 1, std::stoi(word.substr(1))});
+    }
+    return position;
+}
+
+// Positions from the match program's games against the previous Mistr (the build before the
+// search spent its nodes where they win), where that Mistr missed a win by threes of its own
+// or walked into the opponent's: Mistr now keeps the win, or leaves the opponent none that
+// the solver finds with a large budget.
+TEST(Searcher, GetsRightTheWinsByThreesThePreviousMistrMissed) {
+    struct Case {
+        const char* moves;
+        const char* previousMove;
+        bool ownWin;  // else the opponent's, after a move
+    };
+    const Case cases[] = {
+        {"e11 k9 g9 k10 e9 k11 k12 h8 d9 f9 e10 e12 e7 e8", "g12", true},
+        {"h9 k10 f7 k8 f9 i10", "h11", true},
+        {"f8 h11 e8 i11 e9 j11 g11 d8 e7 e10 e5 e6 g7 h6 c11 d10 g9 k11 l11 h10 c5 d6 g10 g8 "
+         "g12 g13",
+         "f9", true},
+        {"h5 g6 k9 h4 i9 g4 f4 e6 g5 f5 d7 g3 i5 e3 d3 j4 h3 j5 k4 i8 h7 e5 e7 h9 j8 f7 g8 f6 h6 "
+         "i7 f9 e10",
+         "g7", true},
+        {"f6 i6 h7 i8 f8 i7 i9", "h10", false},
+        {"f8 h11 e8 i10 e7 g12 j9", "g11", false},
+        {"j6 g10 h10 h11 i12 f11 i11 g9 g11 f12", "f10", false},
+        {"k11 i6 j8 h7 j11 i7 i11 h11 i9 g8 j5 j7 k7 h10", "g7", false},
+    };
+    constexpr ForcedWinBudget kLarge{.nodes = 300'000, .maxMoves = 20, .maxThrees = 4};
+    Searcher searcher;
+    ForcedWinSolver solver;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.moves);
+        const Position position = Played(15, c.moves);
+        const Side me = SideToMove(position);
+        const Side other = GameEngine::Protihrac(me);
+        Position afterPrevious = position;
+        afterPrevious.moves.push_back(Played(15, c.previousMove).moves.front());
+        Position after = position;
+        after.moves.push_back(searcher.Choose(position, 3));
+        if (c.ownWin) {
+            const ForcedWin win = solver.Solve(position, me, ThreatKind::kFoursAndThrees, kLarge);
+            ASSERT_TRUE(win.Found());
+            EXPECT_GT(win.threes, 0);
+            EXPECT_FALSE(
+                solver.WinsWhateverTheAnswer(afterPrevious, ThreatKind::kFoursAndThrees, kLarge))
+                << "the previous Mistr's move, which let the win go";
+            EXPECT_TRUE(after.moves.back() == win.line.front() ||
+                        solver.WinsWhateverTheAnswer(after, ThreatKind::kFoursAndThrees, kLarge))
+                << Name(after.moves.back());
+        } else {
+            const ForcedWin allowed =
+                solver.Solve(afterPrevious, other, ThreatKind::kFoursAndThrees, kLarge);
+            ASSERT_TRUE(allowed.Found()) << "the previous Mistr's move, which let a win in";
+            EXPECT_GT(allowed.threes, 0);
+            EXPECT_FALSE(solver.Solve(after, other, ThreatKind::kFoursAndThrees, kLarge).Found())
+                << Name(after.moves.back());
+        }
+    }
+}
+
+// Another program's time for the move sets the budget: the same time, the same move, within
+// the positions the time allows; a time that allows the level's whole budget plays the
+// level's own move.
+TEST(Searcher, SetsItsBudgetFromAMoveTime) {
+    using std::chrono::milliseconds;
+    constexpr milliseconds kNoCap{std::chrono::hours(1)};
+    constexpr milliseconds kShort{20};
+    const Position position = MiddleGames().front();
+    Searcher searcher;
+    for (const int level : {3, 4}) {
+        SCOPED_TRACE(level);
+        const BoardCell timed = searcher.Choose(position, level, nullptr, kNoCap, kShort);
+        const std::uint64_t nodes = searcher.LastStats().nodes;
+        EXPECT_LE(nodes, static_cast<std::uint64_t>(kShort.count()) * 300 + 2'000);
+        EXPECT_EQ(searcher.Choose(position, level, nullptr, kNoCap, kShort), timed);
+        EXPECT_EQ(searcher.LastStats().nodes, nodes);
+        const BoardCell untimed = searcher.Choose(position, level);
+        EXPECT_EQ(searcher.Choose(position, level, nullptr, kNoCap, milliseconds(60'000)), untimed);
+    }
 }
 
 TEST(Searcher, MakesTheBestOfAPositionItCannotUseAsGiven) {

@@ -272,6 +272,37 @@ TEST(ThreatSearch, RemembersOnlyWhatItProved) {
     EXPECT_EQ(nodesOfAFreshSearch(searching.threats, searching.budget), nodes);
 }
 
+// A search that runs out of nodes says so: it proves neither a win nor its absence. One by
+// threes counts the threes up, and finds a win by fours with none.
+TEST(ThreatSearch, TellsAWinNoWinAndASearchThatGaveUpApart) {
+    using Outcome = ThreatSearch::Outcome;
+    const struct {
+        const char* name;
+        const Rows& rows;
+        ThreatSearch::Limits limits;
+        Outcome outcome;
+    } cases[] = {
+        {"a double three", kDoubleThree, kThrees, Outcome::kProvenWin},
+        {"a double three, one node",
+         kDoubleThree,
+         {.maxNodes = 1, .maxMoves = 16, .maxThrees = 3},
+         Outcome::kUnknown},
+        {"a double three, fours only", kDoubleThree, kFours, Outcome::kNoWin},
+        {"a refuted double three", kCounterFour, kThrees, Outcome::kNoWin},
+        {"a quiet position", kQuiet, kThrees, Outcome::kNoWin},
+    };
+    for (const auto& c : cases) {
+        for (const bool byThrees : {false, true}) {
+            Searching searching;
+            SetUpDrawn(searching.board, c.rows);
+            int move = kNoCell;
+            const Outcome outcome = byThrees ? searching.threats.SearchByThrees(c.limits, &move)
+                                             : searching.threats.Search(c.limits, &move);
+            EXPECT_EQ(outcome, c.outcome) << c.name << (byThrees ? ", by threes" : "");
+        }
+    }
+}
+
 TEST(ThreatSearch, ReportsNoWinOnceStopped) {
     Searching searching;
     const std::atomic<bool> stop{true};

@@ -141,14 +141,14 @@ TEST_F(OpponentTest, TheChoiceIsKeptInThePreferencesFileWrittenOnlyWhenItChanges
     QStringList names;
     for (const QAction* choice : OpponentMenu()->actions()) {
         names << choice->text();
-        const bool opponent = names.size() <= 6 && !choice->isSeparator();
+        const bool opponent = names.size() <= 7 && !choice->isSeparator();
         EXPECT_EQ(choice->isCheckable(),
                   opponent || choice->text() == QStringLiteral("Začíná počítač"))
             << choice->text().toStdString();
     }
-    EXPECT_EQ(names, (QStringList{"Základní", "Pokročilý", "Zkušený", "Mistr", "", "Jiný program…",
-                                  "Čas na tah", "", "Začíná počítač", "", "Statistika…",
-                                  "Vymazat statistiku"}))
+    EXPECT_EQ(names, (QStringList{"Základní", "Pokročilý", "Zkušený", "Mistr", "Velmistr", "",
+                                  "Jiný program…", "Čas na tah", "", "Začíná počítač", "",
+                                  "Statistika…", "Vymazat statistiku"}))
         << "the built-in opponents, another program and its time, who starts, the record";
     EXPECT_EQ(Checked(), QStringLiteral("Základní"));
 

@@ -21,6 +21,7 @@ TEST(TurnTimeName, WholeSecondsAndTenths) {
 TEST(RecordText, EveryLevelThenEveryProgramMet) {
     std::array<Score, kLevelNames.size()> levels{};
     levels[3] = {1, 4, 0};
+    levels[4] = {0, 3, 0};
     const std::string text = RecordText(levels, {{"Pela 1.2", {0, 2, 1}}}, false);
     EXPECT_EQ(text,
               "Hry proti počítači, které jste dohráli:\n"
@@ -29,6 +30,7 @@ TEST(RecordText, EveryLevelThenEveryProgramMet) {
               "Pokročilý: výhry 0, prohry 0, remízy 0\n"
               "Zkušený: výhry 0, prohry 0, remízy 0\n"
               "Mistr: výhry 1, prohry 4, remízy 0\n"
+              "Velmistr: výhry 0, prohry 3, remízy 0\n"
               "Program „Pela 1.2“: výhry 0, prohry 2, remízy 1");
     EXPECT_TRUE(RecordText(levels, {}, true).ends_with("platí jen do ukončení programu."));
 }

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstddef>
 #include <memory>
+#include <optional>
 
 #include "computer/computer_level.h"
 #include "computer/position.h"
@@ -19,6 +20,8 @@ class GameEngine;
 struct ThinkingLimits {
     const std::atomic<bool>* stop = nullptr;
     std::chrono::milliseconds timeCap = Searcher::kSafetyTimeCap;
+    // Another program's time for the move, which sets the search's budget (Searcher::Choose).
+    std::optional<std::chrono::milliseconds> moveTime = std::nullopt;
 };
 
 // The computer at every level (computer_level.h), the one place that knows how a level answers.

@@ -8,7 +8,7 @@ namespace zeltrin {
 // brain's --level and INFO level, and the match program all count them: 0 is the designed
 // computer (NajdiTah: one move deep from the window scores, with the settings' aggressiveness
 // and the game's own random numbers), 1 and up the searching levels of rising strength.
-inline constexpr IntRange kComputerLevelRange{0, 3};
+inline constexpr IntRange kComputerLevelRange{0, 4};
 inline constexpr int kDesignedLevel = kComputerLevelRange.min;
 // What a new player meets, and what the game always was.
 inline constexpr int kDefaultComputerLevel = kDesignedLevel;

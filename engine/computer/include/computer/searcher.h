@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "computer/computer_level.h"
@@ -38,11 +39,14 @@ namespace zeltrin {
 // they build and block, and below the root only the best few of them.
 //
 // A win by threats: by fours alone (VCF) the defender's answers are forced, so long sequences
-// are cheap to read to the end; by fours and open threes (VCT) every answer to a three, and
-// every four of the defender's own, must also lose. The side to move looks for a win by fours
-// (and at level 3 by threes) at the root, and by fours at every leaf of the main search, where
-// the other side's win by fours shows up one ply later: that is how a threat the opponent
-// prepares is seen and blocked.
+// are cheap to read to the end; by fours and open threes (VCT) every answer to a three (exactly
+// the cells that leave no unstoppable four, and every four of the defender's own) must also
+// lose. The side to move looks for a win by fours, then by threes with one three more at a
+// time; levels 1 and 2 also look for a win by fours at every leaf of the main search, where
+// the other side's win by fours shows up one ply later. The strongest levels spend those nodes
+// on the main search instead, which resolves fours itself, and check the move chosen last: a
+// move after which the opponent has a win by threats gives way to the next best, or to a cell
+// of the opponent's win, and a check that gave up counts as unknown, never as safe.
 //
 // The main search is negamax alpha-beta with principal variation search, deepening one ply at
 // a time, with a transposition table (Zobrist keys), killer moves and a history table.
@@ -51,8 +55,10 @@ namespace zeltrin {
 //   1  plays its own win by fours, blocks fives, open threes and the opponent's wins by fours,
 //      and otherwise looks two plies deep: its move and the best of six replies, then judges;
 //   2  four plies, the best ten moves at every node, with wins by fours at the leaves;
-//   3  first a win by fours and threes, then as deep as a larger budget reaches, searching
-//      every four and open three beside the best moves.
+//   3  first a win by fours and threes, then as deep as 400,000 positions reach, searching
+//      every four and open three beside the best moves, and the safety check;
+//   4  the same with a larger budget: 900,000 positions, wins with up to four threes, more
+//      moves checked.
 //
 // A choice repeats exactly: what is searched is fixed by node budgets, never by a clock; every
 // search starts from a clean slate (the tables are tagged with the search they belong to); one
@@ -60,9 +66,18 @@ namespace zeltrin {
 // than any this game is meant for (a caller may set a shorter one, and gets the best move found
 // in time); a stopped search's move is worthless.
 
+// Where a search's positions went, for the profile of a level.
+struct NodeProfile {
+    std::uint64_t mainSearch = 0;   // alpha-beta's own
+    std::uint64_t leafThreats = 0;  // the threat searches at its leaves
+    std::uint64_t rootThreats = 0;  // the side to move's wins by threats before it
+    std::uint64_t safetyCheck = 0;  // the opponent's wins by threats after the move chosen
+};
+
 // How the last search went, for benchmarks and matches.
 struct SearchStats {
     std::uint64_t nodes = 0;  // positions visited, the threat searches' included
+    NodeProfile profile;      // the same, by what they were spent on
     int depth = 0;            // plies of the deepest finished iteration (0: no main search)
     bool forcedWin = false;   // the move starts a forced win found by the search
     std::chrono::nanoseconds time{0};
@@ -78,7 +93,7 @@ class Searcher {
     Searcher(const Searcher&) = delete;
     Searcher& operator=(const Searcher&) = delete;
 
-    // A safety net only: the strongest level needs well under a second on a slow machine.
+    // A safety net only: the strongest level needs about a second at worst.
     static constexpr std::chrono::milliseconds kSafetyTimeCap{10'000};
 
     // The move at the searching level (kSearchLevelRange, brought into it) for the side to move:
@@ -91,8 +106,15 @@ class Searcher {
     // found so far (the last iteration's, or the most promising cell by its patterns when not
     // even the first iteration finished), sound but less deeply checked, and it depends on the
     // machine's speed. The window game passes none; a tournament manager's time per move does.
+    //
+    // `moveTime`, another program's time for the move (a tournament manager's), sets the
+    // search's node budgets from it instead of the level's alone (level_plans.h): the same
+    // time gives the same budget, and so the same move, on every machine fast enough for it.
+    // Whatever cuts the search short, the final check for wins by threes left to the opponent
+    // keeps a fifth of the time cap and runs.
     BoardCell Choose(const Position& position, int level, const std::atomic<bool>* stop = nullptr,
-                     std::chrono::milliseconds timeCap = kSafetyTimeCap);
+                     std::chrono::milliseconds timeCap = kSafetyTimeCap,
+                     std::optional<std::chrono::milliseconds> moveTime = std::nullopt);
 
     const SearchStats& LastStats() const { return stats_; }
 

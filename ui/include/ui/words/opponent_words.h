@@ -14,8 +14,8 @@ namespace zeltrin {
 
 inline constexpr std::string_view kOpponentMenuName = "Soupeř";
 // The built-in opponents by level, weakest first (computer/computer_level.h counts them).
-inline constexpr std::array<std::string_view, 4> kLevelNames{"Základní", "Pokročilý", "Zkušený",
-                                                             "Mistr"};
+inline constexpr std::array<std::string_view, 5> kLevelNames{"Základní", "Pokročilý", "Zkušený",
+                                                             "Mistr", "Velmistr"};
 inline constexpr std::string_view kBrainChoice = "Jiný program…";
 inline constexpr std::string_view kBrainDialogTitle = "Jiný program";
 inline constexpr std::string_view kBrainFilter = "Všechny soubory (*)";
