@@ -77,7 +77,10 @@ brains_running || fail "level 1: the brain is not running"
 end_game
 expect_no_brain "level 1 after Konec"
 
-# pbrain-zeltrin at level 3, through a take back.
+# pbrain-zeltrin at level 3, through a take back. A brain sets its budget from the time it is
+# told; with 30 s a move Mistr searches its own whole budget, so its answers are the level's.
+mkdir -p "$PREFERENCES_FOLDER"
+printf 'engine_turn_ms=30000\r\n' >"$PREFERENCES_FOLDER/Zeltrin-preferences.ini"
 start_game_past_the_greeting --brain "$BRAINS/pbrain-level3"
 click_cell 10 10
 check_board "$BOARD_LEFT" "$BOARD_TOP" 19 18 level3 J10
