@@ -6,29 +6,19 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
 #include "computer/analysis_thread.h"
+#include "played_moves.h"
 
 namespace zeltrin {
 namespace {
 
-// "h8 a1 ...": column letter, row number (from the top), crosses first.
-Position Game(int boardSize, std::string_view moves) {
-    Position game{boardSize, {}, {}};
-    std::istringstream words{std::string(moves)};
-    for (std::string word; words >> word;) {
-        game.moves.push_back({word[0] - 'a' + 1, std::stoi(word.substr(1))});
-    }
-    return game;
-}
-
 BoardCell At(std::string_view name) {
-    return Game(26, name).moves.front();
+    return PlayedMoves(26, name).moves.front();
 }
 
 constexpr int kWin = AnalysisReport::kWinScore - 1000;
@@ -63,21 +53,26 @@ TEST(Analysis, SaysWhoWinsAndHow) {
         std::vector<std::string_view> firstMoves;
     };
     const Case cases[] = {
-        {"a five to take", Game(15, "h8 a1 i8 a3 j8 a5 k8 a7"), 1, kCross, 1, {"g8", "l8"}},
+        {"a five to take", PlayedMoves(15, "h8 a1 i8 a3 j8 a5 k8 a7"), 1, kCross, 1, {"g8", "l8"}},
         {"a four and an open three in one stone",
-         Game(15, "d8 c8 e8 a1 f8 o1 g9 a15 g10 o15"),
+         PlayedMoves(15, "d8 c8 e8 a1 f8 o1 g9 a15 g10 o15"),
          1,
          kCross,
          5,
          {"g8"}},
-        {"an open four against", Game(15, "h8 a1 i8 a3 j8 a5 b14 a7 o1 a4"), -1, kCircle, 2, {}},
+        {"an open four against",
+         PlayedMoves(15, "h8 a1 i8 a3 j8 a5 b14 a7 o1 a4"),
+         -1,
+         kCircle,
+         2,
+         {}},
         {"nothing but the block of a four",
-         Game(15, "h8 g8 i8 o1 j8 o15 k8 a15 a1"),
+         PlayedMoves(15, "h8 g8 i8 o1 j8 o15 k8 a15 a1"),
          0,
          kNoSide,
          0,
          {"l8"}},
-        {"a middle game", Game(19, kMiddleGame), 0, kNoSide, 0, {}},
+        {"a middle game", PlayedMoves(19, kMiddleGame), 0, kNoSide, 0, {}},
     };
     for (const Case& c : cases) {
         const std::vector<AnalysisReport> reports = ReportsOf(c.position);
@@ -109,7 +104,7 @@ TEST(Analysis, SaysWhoWinsAndHow) {
 // each with its line), the depth rises, the last one is finished, and a second run tells the
 // same reports.
 TEST(Analysis, TellsEachIterationWholeAndRepeatsItself) {
-    const Position position = Game(19, kMiddleGame);
+    const Position position = PlayedMoves(19, kMiddleGame);
     const std::vector<AnalysisReport> reports = ReportsOf(position);
     ASSERT_GE(reports.size(), 3u);
     int depth = -1;
@@ -151,13 +146,15 @@ TEST(Analysis, TellsEachIterationWholeAndRepeatsItself) {
 
 // The circles' four-three on G8 stands while the crosses are to move: it is what they threaten.
 TEST(Analysis, ToldWhatTheOpponentThreatens) {
-    const AnalysisReport last = ReportsOf(Game(15, "c8 d8 a1 e8 o1 f8 a15 g9 o15 g10")).back();
+    const AnalysisReport last =
+        ReportsOf(PlayedMoves(15, "c8 d8 a1 e8 o1 f8 a15 g9 o15 g10")).back();
     EXPECT_EQ(last.threat.winner, kCircle);
     EXPECT_FALSE(last.forcedWin.Found());
 }
 
 TEST(Analysis, AnswersAGameOverWithNoMove) {
-    const std::vector<AnalysisReport> reports = ReportsOf(Game(15, "h8 a1 i8 a3 j8 a5 k8 a7 l8"));
+    const std::vector<AnalysisReport> reports =
+        ReportsOf(PlayedMoves(15, "h8 a1 i8 a3 j8 a5 k8 a7 l8"));
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_TRUE(reports.front().candidates.empty());
     EXPECT_TRUE(reports.front().finished);
@@ -175,7 +172,7 @@ TEST(Analysis, StopsAtOnceAndStartsAgainOnAnotherPosition) {
         reports.push_back(report);
         told.notify_all();
     });
-    const std::uint64_t first = thinker.Start(Game(19, kMiddleGame), endless);
+    const std::uint64_t first = thinker.Start(PlayedMoves(19, kMiddleGame), endless);
     {
         std::unique_lock lock(mutex);
         told.wait(lock, [&] { return reports.size() >= 2; });
@@ -197,7 +194,7 @@ TEST(Analysis, StopsAtOnceAndStartsAgainOnAnotherPosition) {
         EXPECT_EQ(reports.size(), count);
     }
 
-    const std::uint64_t second = thinker.Start(Game(15, "h8 a1 i8 o1 j8 a15"), kQuick);
+    const std::uint64_t second = thinker.Start(PlayedMoves(15, "h8 a1 i8 o1 j8 a15"), kQuick);
     EXPECT_NE(second, first);
     {
         std::unique_lock lock(mutex);

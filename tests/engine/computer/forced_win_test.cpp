@@ -5,25 +5,15 @@
 #include <algorithm>
 #include <atomic>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/game_engine.h"
+#include "played_moves.h"
 
 namespace zeltrin {
 namespace {
-
-// "h5 i10 ...": column letter, row number (from the top), crosses first.
-Position PositionOf(int boardSize, std::string_view moves) {
-    Position position{boardSize, {}, {}};
-    std::istringstream words{std::string(moves)};
-    for (std::string word; words >> word;) {
-        position.moves.push_back({word[0] - 'a' + 1, std::stoi(word.substr(1))});
-    }
-    return position;
-}
 
 std::string Names(const std::vector<BoardCell>& cells) {
     std::string names;
@@ -239,7 +229,7 @@ const Known kKnown[] = {
 TEST(ForcedWinSolver, ProvesTheShortestWinOfKnownPositionsAndNoFalseOne) {
     ForcedWinSolver solver;
     for (const Known& known : kKnown) {
-        const Position position = PositionOf(known.boardSize, known.moves);
+        const Position position = PlayedMoves(known.boardSize, known.moves);
         const PlainBoard board(position);
         const Side toMove = board.ToMove();
         const ForcedWin win = solver.Solve(position, toMove, known.kind);
@@ -268,7 +258,7 @@ TEST(ForcedWinSolver, ProvesTheShortestWinOfKnownPositionsAndNoFalseOne) {
 // What the side not to move threatens: the circle's four-three on G8 stands whoever is to move;
 // the cross, to move, has nothing.
 TEST(ForcedWinSolver, TellsWhatTheSideNotToMoveThreatens) {
-    const Position position = PositionOf(15, "c8 d8 a1 e8 o1 f8 a15 g9 o15 g10");
+    const Position position = PlayedMoves(15, "c8 d8 a1 e8 o1 f8 a15 g9 o15 g10");
     ForcedWinSolver solver;
     const ForcedWin threat = solver.Solve(position, kCircle, ThreatKind::kFours);
     ASSERT_TRUE(threat.Found());
@@ -285,7 +275,7 @@ TEST(ForcedWinSolver, TellsWhatTheSideNotToMoveThreatens) {
 // Too small a budget, or a stop, finds nothing, and says no more than that; the same question
 // gets the same answer, searched the same way, every time.
 TEST(ForcedWinSolver, FindsNothingBeyondItsBudgetAndRepeatsExactly) {
-    const Position position = PositionOf(15, kKnown[3].moves);
+    const Position position = PlayedMoves(15, kKnown[3].moves);
     ForcedWinSolver solver;
     EXPECT_FALSE(solver.Solve(position, kCross, ThreatKind::kFours, {.nodes = 20}).Found());
     EXPECT_FALSE(
@@ -296,7 +286,7 @@ TEST(ForcedWinSolver, FindsNothingBeyondItsBudgetAndRepeatsExactly) {
 
     const ForcedWin first = solver.Solve(position, kCross, ThreatKind::kFours);
     ForcedWinSolver other;
-    other.Solve(PositionOf(15, kKnown[1].moves), kCircle, ThreatKind::kFoursAndThrees);
+    other.Solve(PlayedMoves(15, kKnown[1].moves), kCircle, ThreatKind::kFoursAndThrees);
     const ForcedWin again = other.Solve(position, kCross, ThreatKind::kFours);
     EXPECT_EQ(again.line, first.line);
     EXPECT_EQ(again.nodes, first.nodes);

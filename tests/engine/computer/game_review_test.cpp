@@ -4,26 +4,16 @@
 
 #include <algorithm>
 #include <atomic>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
+#include "played_moves.h"
 
 namespace zeltrin {
 namespace {
 
-// "h8 a1 ...": column letter, row number (from the top), crosses first.
-Position Game(int boardSize, std::string_view moves) {
-    Position game{boardSize, {}, {}};
-    std::istringstream words{std::string(moves)};
-    for (std::string word; words >> word;) {
-        game.moves.push_back({word[0] - 'a' + 1, std::stoi(word.substr(1))});
-    }
-    return game;
-}
-
 std::vector<BoardCell> Cells(std::string_view names) {
-    return Game(15, names).moves;
+    return PlayedMoves(15, names).moves;
 }
 
 bool Contains(const std::vector<BoardCell>& cells, BoardCell cell) {
@@ -53,12 +43,12 @@ TEST(GameReview, FlagsTheMovesThatChangedTheOutcomeAndNothingElse) {
     const std::string left(kOpenThreeLeftAlone);
     const Case cases[] = {
         {"the open three left alone, then won",
-         Game(15, left + " k8 o15 l8"),
+         PlayedMoves(15, left + " k8 o15 l8"),
          {{6, MoveVerdict::kLossWalkedInto, "f8 g8 k8 l8"}, {7, MoveVerdict::kWinFound, ""}}},
         {"the open three left alone, and the win missed",
-         Game(15, left + " c3 g8 k8 l8"),
+         PlayedMoves(15, left + " c3 g8 k8 l8"),
          {{6, MoveVerdict::kLossWalkedInto, "f8 g8 k8 l8"}, {7, MoveVerdict::kWinMissed, "g8 k8"}}},
-        {"a sound opening", Game(19, kSoundOpening), {}},
+        {"a sound opening", PlayedMoves(19, kSoundOpening), {}},
     };
     for (const Case& c : cases) {
         const std::optional<GameReview> review = ReviewGame(c.game, kQuick);
@@ -84,7 +74,7 @@ TEST(GameReview, FlagsTheMovesThatChangedTheOutcomeAndNothingElse) {
 // win after a win missed, and evaluations that say who is winning.
 TEST(GameReview, GivesTheWinsAndTheBetterLines) {
     const std::optional<GameReview> review =
-        ReviewGame(Game(15, std::string(kOpenThreeLeftAlone) + " c3 g8 k8 l8"), kQuick);
+        ReviewGame(PlayedMoves(15, std::string(kOpenThreeLeftAlone) + " c3 g8 k8 l8"), kQuick);
     ASSERT_TRUE(review);
     const ReviewedMove& walked = review->moves[5];
     EXPECT_EQ(walked.winAfter.winner, kCross);
@@ -101,7 +91,7 @@ TEST(GameReview, GivesTheWinsAndTheBetterLines) {
 
 // The review depends on the game alone: any number of threads, any run, the same.
 TEST(GameReview, IsTheSameWithAnyNumberOfThreads) {
-    const Position game = Game(19, kSoundOpening);
+    const Position game = PlayedMoves(19, kSoundOpening);
     ReviewSettings one = kQuick;
     one.threads = 1;
     ReviewSettings three = kQuick;
@@ -118,7 +108,7 @@ TEST(GameReview, IsTheSameWithAnyNumberOfThreads) {
 // Progress counts up to its total; a stop ends the review with nothing, and nothing is told
 // after it.
 TEST(GameReview, TellsItsProgressAndLeavesNothingWhenStopped) {
-    const Position game = Game(15, std::string(kOpenThreeLeftAlone) + " k8 o15 l8");
+    const Position game = PlayedMoves(15, std::string(kOpenThreeLeftAlone) + " k8 o15 l8");
     std::vector<int> steps;
     int total = 0;
     ASSERT_TRUE(ReviewGame(game, kQuick, [&](int done, int of) {
@@ -149,7 +139,7 @@ TEST(GameReview, TellsItsProgressAndLeavesNothingWhenStopped) {
 // A game that goes on after its five is reviewed up to the five.
 TEST(GameReview, EndsWithTheMoveThatDecidedTheGame) {
     const std::optional<GameReview> review =
-        ReviewGame(Game(15, std::string(kOpenThreeLeftAlone) + " k8 o15 l8 o14 n2"), kQuick);
+        ReviewGame(PlayedMoves(15, std::string(kOpenThreeLeftAlone) + " k8 o15 l8 o14 n2"), kQuick);
     ASSERT_TRUE(review);
     EXPECT_EQ(review->game.moves.size(), 9u);
     EXPECT_EQ(review->moves.size(), 9u);
