@@ -7,9 +7,11 @@ std::string TurnTimeName(int milliseconds) {
     const int tenths = milliseconds % 1000 / 100;
     std::string name = std::to_string(whole);
     if (tenths != 0) {
-        name += "," + std::to_string(tenths);
+        name += ',';
+        name += std::to_string(tenths);
     }
-    return name + " s";
+    name += " s";
+    return name;
 }
 
 std::string RecordText(const std::array<Score, kLevelNames.size()>& levels,

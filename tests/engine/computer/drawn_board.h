@@ -20,7 +20,9 @@ inline std::string NameOf(int cell) {
         return "none";
     }
     const BoardCell board = CellOf(cell);
-    return std::string(1, static_cast<char>('A' + board.column - 1)) + std::to_string(board.row);
+    std::string name(1, static_cast<char>('A' + board.column - 1));
+    name += std::to_string(board.row);
+    return name;
 }
 
 using Rows = std::vector<std::string_view>;

@@ -18,9 +18,11 @@ namespace {
 std::string Names(const std::vector<BoardCell>& cells) {
     std::string names;
     for (const BoardCell cell : cells) {
-        names += (names.empty() ? "" : " ") +
-                 std::string(1, static_cast<char>('a' + cell.column - 1)) +
-                 std::to_string(cell.row);
+        if (!names.empty()) {
+            names += ' ';
+        }
+        names += static_cast<char>('a' + cell.column - 1);
+        names += std::to_string(cell.row);
     }
     return names;
 }

@@ -27,7 +27,9 @@ BoardCell At(std::string_view name) {
 }
 
 std::string Name(BoardCell cell) {
-    return std::string(1, static_cast<char>('A' + cell.column - 1)) + std::to_string(cell.row);
+    std::string name(1, static_cast<char>('A' + cell.column - 1));
+    name += std::to_string(cell.row);
+    return name;
 }
 
 // A square position drawn row by row from the top: 'x' a cross, 'o' a circle. The stones are
