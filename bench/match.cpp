@@ -12,6 +12,7 @@
 //                                               our level 3 against another build's level 3
 //   options: --openings N (200)  --threads N (2)  --seed N  --exact (only exactly five wins)
 //            --games FILE (every game's moves appended, one game a line)
+//            --slowest N (the first player's N slowest moves, with where their positions went)
 //            --a-brain PATH, --a-level N, --a-time MS, and the same for b: a brain, the level
 //            it is told with INFO level, and its time per move (INFO timeout_turn; untimed
 //            without it, so that our own brain searches by its node budget alone)
@@ -46,6 +47,7 @@ struct Options {
     std::uint64_t seed = 20240611;
     GameRules rules{};
     std::string gamesFile;  // where every game's moves go, one game a line; none if empty
+    int slowest = 0;        // the first player's slowest moves shown, this many
 };
 
 struct PairingResult {
@@ -55,6 +57,7 @@ struct PairingResult {
     MatchScore score;
     TimeSummary aTimes;
     TimeSummary bTimes;
+    std::vector<TimedMove> aSlowest;
     int illegalMoves = 0;
     int forfeits = 0;
     std::string firstForfeit;
@@ -64,7 +67,7 @@ struct PairingResult {
 void PrintUsage() {
     std::fputs(
         "usage: zeltrin_match [--ladder | --a LEVEL --b LEVEL] [--size N]... [--openings N]\n"
-        "                     [--threads N] [--seed N] [--exact] [--games FILE]\n"
+        "                     [--threads N] [--seed N] [--exact] [--games FILE] [--slowest N]\n"
         "                     [--a-brain PATH] [--a-level N] [--a-time MS]\n"
         "                     [--b-brain PATH] [--b-level N] [--b-time MS]\n"
         "LEVEL 0 is the designed computer, 1..4 the searching opponents; a brain (another\n"
@@ -131,6 +134,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
         } else if (option == "--openings" && ParseInt(value, 1, 100000, options.openings)) {
             ++i;
         } else if (option == "--threads" && ParseInt(value, 1, 64, options.threads)) {
+            ++i;
+        } else if (option == "--slowest" && ParseInt(value, 0, 1000, options.slowest)) {
             ++i;
         } else if (option == "--games") {
             options.gamesFile = value;
@@ -253,6 +258,7 @@ PairingResult PlayPairing(const Options& options, const PlayerSpec& a, const Pla
         totalMoves += outcome.moves;
     }
     result.score = ScorePairs(pairPoints);
+    result.aSlowest = SlowestMoves(aMoves, options.slowest);
     result.aTimes = SummariseTimes(std::move(aMoves));
     result.bTimes = SummariseTimes(std::move(bMoves));
     result.averageMoves = totalMoves / static_cast<double>(outcomes.size());
@@ -294,6 +300,17 @@ void PrintPairing(const PairingResult& r, const Options& options) {
                 r.a.Name().c_str(), s.wins, s.draws, s.losses, s.score, s.margin,
                 s.score - s.margin);
     PrintTimes(r.a, r.aTimes);
+    for (const TimedMove& move : r.aSlowest) {
+        const NodeProfile& p = move.profile;
+        std::printf(
+            "    slow move %8.1f ms: %8llu positions, depth %2d; main search %llu, leaf threat "
+            "searches %llu, root threat searches %llu, safety check %llu\n",
+            move.milliseconds, static_cast<unsigned long long>(move.nodes), move.depth,
+            static_cast<unsigned long long>(p.mainSearch),
+            static_cast<unsigned long long>(p.leafThreats),
+            static_cast<unsigned long long>(p.rootThreats),
+            static_cast<unsigned long long>(p.safetyCheck));
+    }
     PrintTimes(r.b, r.bTimes);
     if (r.illegalMoves > 0) {
         std::printf("  FAULT: %d games ended by a cell the game refused\n", r.illegalMoves);

@@ -87,4 +87,14 @@ TimeSummary SummariseTimes(std::vector<TimedMove> moves) {
     return summary;
 }
 
+std::vector<TimedMove> SlowestMoves(std::vector<TimedMove> moves, int count) {
+    const auto kept = static_cast<std::size_t>(
+        std::clamp<std::ptrdiff_t>(count, 0, static_cast<std::ptrdiff_t>(moves.size())));
+    std::partial_sort(
+        moves.begin(), moves.begin() + static_cast<std::ptrdiff_t>(kept), moves.end(),
+        [](const TimedMove& a, const TimedMove& b) { return a.milliseconds > b.milliseconds; });
+    moves.resize(kept);
+    return moves;
+}
+
 }  // namespace zeltrin::match

@@ -40,5 +40,7 @@ struct TimedMove {
     NodeProfile profile;
 };
 TimeSummary SummariseTimes(std::vector<TimedMove> moves);
+// The `count` slowest moves, slowest first: where a level's worst times come from.
+std::vector<TimedMove> SlowestMoves(std::vector<TimedMove> moves, int count);
 
 }  // namespace zeltrin::match

@@ -60,7 +60,7 @@ void BM_Choose(benchmark::State& state) {
     state.counters["memory_MiB"] = static_cast<double>(searcher.MemoryBytes()) / (1 << 20);
 }
 BENCHMARK(BM_Choose)
-    ->ArgsProduct({{1, 2, 3}, {0, 1, 2, 3, 4, 5}})
+    ->ArgsProduct({{1, 2, 3, 4}, {0, 1, 2, 3, 4, 5}})
     ->ArgNames({"level", "position"})
     ->Unit(benchmark::kMillisecond);
 

@@ -29,6 +29,13 @@ struct LevelPlan {
 // The plan of the searching level (kSearchLevelRange, a level outside it brought into it).
 const LevelPlan& PlanOfLevel(int level);
 
+// The most positions a move of the plan visits, every phase counted: the root's threat searches
+// and the main search share nodeLimit, and the final check has safetyNodes of its own, its runs
+// again with more nodes included. What bounds a move's time.
+constexpr std::uint64_t MoveNodeBound(const LevelPlan& plan) {
+    return plan.nodeLimit + plan.safetyNodes;
+}
+
 // Positions a move may count on per millisecond of another program's time, a few times fewer
 // than a slow machine searches, so that the budget fits the time there too.
 inline constexpr std::uint64_t kNodesPerMillisecond = 300;

@@ -20,10 +20,11 @@ constexpr std::int32_t kHistoryLimit = 1 << 20;
 constexpr std::int32_t kHistoryScale = 16384;
 
 // Best first; equal ones in cell order. The order is total, so the moves kept never depend on
-// how the library sorts.
-bool Better(const ScoredMove& a, const ScoredMove& b) {
+// how the library sorts. An object rather than a function, so that the sorts inline it: every
+// node sorts its moves.
+constexpr auto kBetter = [](const ScoredMove& a, const ScoredMove& b) {
     return a.order != b.order ? a.order > b.order : a.cell < b.cell;
-}
+};
 
 }  // namespace
 
@@ -100,7 +101,7 @@ int MoveOrdering::NodeMoves(int ply, int hashMove, int width, bool everyThreat, 
     const auto first = candidates_.begin();
     const auto last = first + count;
     int kept = std::min(count, forced ? kMaxNodeMoves : width);
-    std::nth_element(first, first + kept, last, Better);
+    std::nth_element(first, first + kept, last, kBetter);
     if (!forced && everyThreat) {
         // Every four and open three is searched beside the best few: how quiet a threat looks
         // says little of what it forces.
@@ -110,7 +111,7 @@ int MoveOrdering::NodeMoves(int ply, int hashMove, int width, bool everyThreat, 
         kept = std::min(static_cast<int>(std::partition(first + kept, last, threatens) - first),
                         kMaxNodeMoves);
     }
-    std::sort(first, first + kept, Better);
+    std::sort(first, first + kept, kBetter);
     std::copy(first, first + kept, moves);
     return kept;
 }

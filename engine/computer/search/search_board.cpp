@@ -173,7 +173,7 @@ void SearchBoard::ChangeLineKeys(int cell, Side mover, int sign) {
     }
 }
 
-void SearchBoard::RefreshLine(int cell, int direction) {
+inline void SearchBoard::RefreshLine(int cell, int direction) {
     for (int sideIndex = 0; sideIndex < 2; ++sideIndex) {
         CellLines& lines = lines_[cell];
         const std::uint8_t pattern = (*table_)[lines.keys[direction][sideIndex]];
@@ -200,7 +200,7 @@ void SearchBoard::RefreshCell(int cell) {
     }
 }
 
-void SearchBoard::SetThreat(int sideIndex, int cell, CellThreat threat) {
+inline void SearchBoard::SetThreat(int sideIndex, int cell, CellThreat threat) {
     CellThreat& stored = lines_[cell].threats[sideIndex];
     potential_[sideIndex] += threat.score - stored.score;
     const std::uint8_t changed = stored.flags ^ threat.flags;

@@ -116,9 +116,11 @@ class SearchBoard {
     static constexpr Side kWall = 3;
 
     void ChangeLineKeys(int cell, Side mover, int sign);
-    void RefreshLine(int cell, int direction);
+    // Inline (defined and called in search_board.cpp alone): a move runs them for each of up to
+    // forty cells, and the calls cost a sixth of a search's time.
+    inline void RefreshLine(int cell, int direction);
     void RefreshCell(int cell);
-    void SetThreat(int sideIndex, int cell, CellThreat threat);
+    inline void SetThreat(int sideIndex, int cell, CellThreat threat);
 
     int size_ = 0;
     const LinePatternTable* table_ = nullptr;

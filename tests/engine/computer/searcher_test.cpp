@@ -6,6 +6,7 @@
 
 #include "computer/forced_win.h"
 #include "engine/game_engine.h"
+#include "level_plans.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -386,6 +387,30 @@ TEST(Searcher, RepeatsItsChoiceExactly) {
                 << "position " << i << ", level " << static_cast<int>(level);
             EXPECT_EQ(used.LastStats().nodes, nodes);
             EXPECT_EQ(fresh.Choose(positions[i], level), expected);
+        }
+    }
+}
+
+// Every phase of a move counts against one bound, whatever the position asks of it: the time a
+// move may take rests on it.
+TEST(Searcher, NeverVisitsMorePositionsThanItsPlanAllows) {
+    std::vector<Position> positions = MiddleGames();
+    // Where Velmistr's main search runs to its limit and the final check still runs.
+    Position full{15, {}, {}};
+    for (const char* cell :
+         {"K5", "H6", "J5", "K7", "K4", "I6", "K6", "I5", "I4", "H3", "K3", "K2", "H4", "J4"}) {
+        full.moves.push_back(At(cell));
+    }
+    positions.push_back(full);
+    Searcher searcher;
+    for (const int level : kLevels) {
+        for (const Position& position : positions) {
+            searcher.Choose(position, level);
+            const SearchStats& stats = searcher.LastStats();
+            EXPECT_LE(stats.nodes, search::MoveNodeBound(search::PlanOfLevel(level)))
+                << "level " << level;
+            const NodeProfile& p = stats.profile;
+            EXPECT_EQ(p.mainSearch + p.leafThreats + p.rootThreats + p.safetyCheck, stats.nodes);
         }
     }
 }
