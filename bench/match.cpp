@@ -40,7 +40,7 @@ namespace zeltrin::match {
 namespace {
 
 struct Options {
-    std::vector<std::pair<PlayerSpec, PlayerSpec>> pairings;  // (a, b)
+    std::vector<std::pair<MatchEntrant, MatchEntrant>> pairings;  // (a, b)
     std::vector<int> sizes;
     int openings = 200;
     int threads = 2;
@@ -51,8 +51,8 @@ struct Options {
 };
 
 struct PairingResult {
-    PlayerSpec a;
-    PlayerSpec b;
+    MatchEntrant a;
+    MatchEntrant b;
     int size = 0;
     MatchScore score;
     TimeSummary aTimes;
@@ -89,27 +89,27 @@ bool ParseInt(const char* text, int low, int high, int& value) {
 // The options of one side ("--a", "--a-brain", ...); false if `option` is none of them or its
 // value is wrong.
 bool ParseSideOption(const std::string& option, const char* value, const std::string& side,
-                     PlayerSpec& spec, bool& given) {
+                     MatchEntrant& entrant, bool& given) {
     int number = 0;
     if (option == side || option == side + "-level") {
         given = true;
-        return ParseInt(value, kComputerLevelRange.min, kComputerLevelRange.max, spec.level);
+        return ParseInt(value, kComputerLevelRange.min, kComputerLevelRange.max, entrant.level);
     }
     if (option == side + "-brain") {
         given = true;
-        spec.brain = value;
-        return !spec.brain.empty();
+        entrant.brain = value;
+        return !entrant.brain.empty();
     }
     if (option == side + "-time" && ParseInt(value, 1, 600'000, number)) {
-        spec.brainTimeMs = number;
+        entrant.brainTimeMs = number;
         return true;
     }
     return false;
 }
 
 bool ParseOptions(int argc, char** argv, Options& options) {
-    PlayerSpec a;
-    PlayerSpec b;
+    MatchEntrant a;
+    MatchEntrant b;
     bool aGiven = false;
     bool bGiven = false;
     bool ladder = false;
@@ -151,9 +151,9 @@ bool ParseOptions(int argc, char** argv, Options& options) {
         // Each searching level against the one below, and the strongest against the designed
         // computer.
         const auto levelOf = [](int level) {
-            PlayerSpec spec;
-            spec.level = level;
-            return spec;
+            MatchEntrant entrant;
+            entrant.level = level;
+            return entrant;
         };
         for (int level = kSearchLevelRange.min; level <= kSearchLevelRange.max; ++level) {
             options.pairings.emplace_back(levelOf(level), levelOf(level - 1));
@@ -172,7 +172,7 @@ bool ParseOptions(int argc, char** argv, Options& options) {
 
 // Appends the games, one a line: the pairing, the board size, the result for the crosses (1,
 // 0.5, 0) and the moves as column letter and row ("h8 i9 ..."), game 2k with a's crosses.
-void WriteGames(const std::string& path, const PlayerSpec& a, const PlayerSpec& b, int size,
+void WriteGames(const std::string& path, const MatchEntrant& a, const MatchEntrant& b, int size,
                 const std::vector<GameOutcome>& outcomes) {
     std::FILE* file = std::fopen(path.c_str(), "a");
     if (file == nullptr) {
@@ -196,7 +196,7 @@ void WriteGames(const std::string& path, const PlayerSpec& a, const PlayerSpec& 
     std::fclose(file);
 }
 
-PairingResult PlayPairing(const Options& options, const PlayerSpec& a, const PlayerSpec& b,
+PairingResult PlayPairing(const Options& options, const MatchEntrant& a, const MatchEntrant& b,
                           int size) {
     const std::vector<Opening> openings =
         RandomOpenings(size, options.openings, options.seed + static_cast<std::uint64_t>(size));
@@ -265,7 +265,7 @@ PairingResult PlayPairing(const Options& options, const PlayerSpec& a, const Pla
     return result;
 }
 
-void PrintTimes(const PlayerSpec& player, const TimeSummary& times) {
+void PrintTimes(const MatchEntrant& player, const TimeSummary& times) {
     std::printf(
         "  %s: %6d moves, per move median %8.3f ms, 90th percentile %8.3f ms, worst %8.3f ms",
         player.Name().c_str(), times.moves, times.median, times.p90, times.worst);

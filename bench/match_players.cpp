@@ -51,7 +51,7 @@ class ComputerPlayer final : public MatchPlayer {
 // loop.
 class BrainPlayer final : public MatchPlayer {
   public:
-    explicit BrainPlayer(const PlayerSpec& spec) : spec_(spec) {}
+    explicit BrainPlayer(const MatchEntrant& entrant) : entrant_(entrant) {}
 
     ~BrainPlayer() override {
         if (process_ && session_ && process_->Running()) {
@@ -78,7 +78,7 @@ class BrainPlayer final : public MatchPlayer {
             return answer;
         }
         std::vector<std::string> lines = session_->AskMove(referee.Moves());
-        if (!spec_.brainTimeMs) {
+        if (!entrant_.brainTimeMs) {
             // Untimed: no time for a move, so the brain searches by its node budget alone.
             std::erase_if(lines, [](const std::string& line) {
                 return line.starts_with("INFO timeout_turn");
@@ -105,14 +105,14 @@ class BrainPlayer final : public MatchPlayer {
     bool StartGame() {
         const Game game = *std::exchange(gameWanted_, std::nullopt);
         MatchInfo info;
-        info.turnTimeMs = spec_.brainTimeMs.value_or(MatchInfo{}.turnTimeMs);
+        info.turnTimeMs = entrant_.brainTimeMs.value_or(MatchInfo{}.turnTimeMs);
         info.five = game.rules.five;
         info.opponentIsHuman = false;
         std::vector<std::string> lines;
         if (!session_ || session_->BoardSize() != game.boardSize) {
             Launch(info);
             lines = session_->Start(game.boardSize);
-            lines.insert(lines.begin(), "INFO level " + std::to_string(spec_.level));
+            lines.insert(lines.begin(), "INFO level " + std::to_string(entrant_.level));
         } else {
             session_->SetMatchInfo(info);
             lines = session_->Restart();
@@ -153,8 +153,8 @@ class BrainPlayer final : public MatchPlayer {
             ended_ = "could not be started";
             Wake();
         };
-        process_ = std::make_unique<platform::ChildProcess>(spec_.brain, spec_.brain.parent_path(),
-                                                            std::move(handlers));
+        process_ = std::make_unique<platform::ChildProcess>(
+            entrant_.brain, entrant_.brain.parent_path(), std::move(handlers));
     }
 
     void TakeReplies() {
@@ -182,7 +182,8 @@ class BrainPlayer final : public MatchPlayer {
             return std::nullopt;
         }
         process_->Write(WireText(lines));
-        const int waitMs = spec_.brainTimeMs ? *spec_.brainTimeMs + kToleranceMs : kUntimedWaitMs;
+        const int waitMs =
+            entrant_.brainTimeMs ? *entrant_.brainTimeMs + kToleranceMs : kUntimedWaitMs;
         QEventLoop loop;
         QTimer timer;
         timer.setSingleShot(true);
@@ -207,7 +208,7 @@ class BrainPlayer final : public MatchPlayer {
         return reply;
     }
 
-    PlayerSpec spec_;
+    MatchEntrant entrant_;
     std::unique_ptr<ManagerSession> session_;
     std::unique_ptr<platform::ChildProcess> process_;
     std::deque<BrainReply> replies_;
@@ -219,7 +220,7 @@ class BrainPlayer final : public MatchPlayer {
 
 }  // namespace
 
-std::string PlayerSpec::Name() const {
+std::string MatchEntrant::Name() const {
     if (!IsBrain()) {
         return "level " + std::to_string(level);
     }
@@ -230,11 +231,11 @@ std::string PlayerSpec::Name() const {
     return name;
 }
 
-std::unique_ptr<MatchPlayer> MakePlayer(const PlayerSpec& spec) {
-    if (spec.IsBrain()) {
-        return std::make_unique<BrainPlayer>(spec);
+std::unique_ptr<MatchPlayer> MakePlayer(const MatchEntrant& entrant) {
+    if (entrant.IsBrain()) {
+        return std::make_unique<BrainPlayer>(entrant);
     }
-    return std::make_unique<ComputerPlayer>(spec.level);
+    return std::make_unique<ComputerPlayer>(entrant.level);
 }
 
 }  // namespace zeltrin::match

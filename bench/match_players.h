@@ -33,7 +33,7 @@ class MatchPlayer {
 // Gomocup protocol at the level it is told with INFO level (pbrain-zeltrin of another build,
 // for one). A brain is untimed unless it gets a time per move (INFO timeout_turn): our own then
 // searches by its node budgets alone, so that its games repeat exactly.
-struct PlayerSpec {
+struct MatchEntrant {
     int level = 0;
     std::filesystem::path brain;  // empty: our own computer
     std::optional<int> brainTimeMs;
@@ -43,8 +43,8 @@ struct PlayerSpec {
     std::string Name() const;
 };
 
-// A player as the spec says. A brain's player must be made, used and destroyed on a thread
+// The player for an entrant. A brain's player must be made, used and destroyed on a thread
 // with a Qt event loop (a QThread, or the main thread under a QCoreApplication).
-std::unique_ptr<MatchPlayer> MakePlayer(const PlayerSpec& spec);
+std::unique_ptr<MatchPlayer> MakePlayer(const MatchEntrant& entrant);
 
 }  // namespace zeltrin::match
