@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -97,8 +98,12 @@ bool ParseSideOption(const std::string& option, const char* value, const std::st
     }
     if (option == side + "-brain") {
         given = true;
-        entrant.brain = value;
-        return !entrant.brain.empty();
+        if (*value == '\0') {
+            return false;
+        }
+        // The brain runs in its own folder, where a relative path would name nothing.
+        entrant.brain = std::filesystem::absolute(value);
+        return true;
     }
     if (option == side + "-time" && ParseInt(value, 1, 600'000, number)) {
         entrant.brainTimeMs = number;
