@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "drawn_board.h"
+#include "known_boards.h"
 
 namespace zeltrin::search {
 namespace {
@@ -89,21 +90,7 @@ TEST(AlphaBeta, FindsTheMoveAndTheOutcome) {
     // clang-format off
     const Case cases[] = {
         {"wins with a four and an open three",
-         {"o.............o",
-          "...............",
-          "...............",
-          "...............",
-          "...............",
-          "...............",
-          "...............",
-          "..oxxx.........",
-          "......x........",
-          "......x........",
-          "...............",
-          "...............",
-          "...............",
-          "...............",
-          "o.............o"},
+         known_boards::kFourThree,
          {"G8"}, Outcome::kWon},
         {"blocks the opponent's four",
          {"...............",

@@ -6,6 +6,7 @@
 
 #include "computer/forced_win.h"
 #include "engine/game_engine.h"
+#include "known_boards.h"
 #include "level_plans.h"
 
 #include <algorithm>
@@ -36,7 +37,7 @@ std::string Name(BoardCell cell) {
 // A square position drawn row by row from the top: 'x' a cross, 'o' a circle. The stones are
 // listed crosses and circles alternating, which the search takes as the order played; so
 // there are as many crosses as circles (the cross to move) or one more (the circle to move).
-Position Drawn(std::initializer_list<std::string_view> rows, GameRules rules = {}) {
+Position Drawn(const std::vector<std::string_view>& rows, GameRules rules = {}) {
     std::vector<BoardCell> crosses;
     std::vector<BoardCell> circles;
     int row = 0;
@@ -250,23 +251,7 @@ TEST(Searcher, WinsByFours) {
         "o.............o",
     });
     // Only after the four on H9 (answered on I9) does H8 make a four and an open three.
-    const Position afterAFour = Drawn({
-        "o..............",
-        "...............",
-        "o..............",
-        "...............",
-        "...............",
-        "...............",
-        "...............",
-        "...oxxx........",
-        ".........xxxo..",
-        ".......x.......",
-        "...............",
-        "...............",
-        "..............o",
-        "...............",
-        "o.............o",
-    });
+    const Position afterAFour = Drawn(known_boards::kFourFirst);
     for (const Position& start : {fourThreeInOne, afterAFour}) {
         for (const int level : kLevels) {
             Position position = start;

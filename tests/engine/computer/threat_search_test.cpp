@@ -8,9 +8,13 @@
 #include <vector>
 
 #include "drawn_board.h"
+#include "known_boards.h"
 
 namespace zeltrin::search {
 namespace {
+
+using known_boards::kFourFirst;
+using known_boards::kFourThree;
 
 constexpr ThreatSearch::Limits kFours{.maxNodes = 20'000, .maxMoves = 40, .maxThrees = 0};
 constexpr ThreatSearch::Limits kThrees{.maxNodes = 30'000, .maxMoves = 16, .maxThrees = 3};
@@ -27,24 +31,6 @@ struct Searching {
 };
 
 // clang-format off
-// Cross: a four on G8 (closed by the circle on C8) that also makes G8-G10 an open three.
-const Rows kFourThree{
-    "o.............o",
-    "...............",
-    "...............",
-    "...............",
-    "...............",
-    "...............",
-    "...............",
-    "..oxxx.........",
-    "......x........",
-    "......x........",
-    "...............",
-    "...............",
-    "...............",
-    "...............",
-    "o.............o",
-};
 // Cross: H8 makes two open threes, F8-H8 and H6-H8; no four anywhere.
 const Rows kDoubleThree{
     "o.............o",
@@ -81,25 +67,6 @@ const Rows kCounterFour{
     ".....o.........",
     ".....o.........",
     "...............",
-};
-// The circle's first (H9, closed by M9) is a four whose forced answer (I9) changes nothing, but
-// only with H9 standing does H8 make a four (E8-H8, closed by D8) and an open three (H8-H10).
-const Rows kFourFirst{
-    "o..............",
-    "...............",
-    "o..............",
-    "...............",
-    "...............",
-    "...............",
-    "...............",
-    "...oxxx........",
-    ".........xxxo..",
-    ".......x.......",
-    "...............",
-    "...............",
-    "..............o",
-    "...............",
-    "o.............o",
 };
 // As kFourThree with the three above (G6-G8), and a cross on I8: the four's only completion
 // (H8) makes a six.
