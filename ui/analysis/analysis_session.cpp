@@ -166,17 +166,21 @@ void AnalysisSession::StopAll() {
     shownValid_ = false;
     followPending_ = false;
     opponentPoll_.stop();
-    if (thinker_) {
-        thinker_->Stop();
-    }
-    run_ = 0;
-    forcedWinJob_.Stop();
+    StopSearches();
     if (reviewJob_.Running()) {
         CancelReview();
     }
     reviewJob_.Stop();
     marks_.Clear();
     chosen_.reset();
+}
+
+void AnalysisSession::StopSearches() {
+    if (thinker_) {
+        thinker_->Stop();
+    }
+    run_ = 0;
+    forcedWinJob_.Stop();
 }
 
 void AnalysisSession::Follow() {
@@ -192,11 +196,7 @@ void AnalysisSession::Follow() {
         shown_ = now;
         shownValid_ = true;
         report_.reset();
-        if (thinker_) {
-            thinker_->Stop();
-        }
-        run_ = 0;
-        forcedWinJob_.Stop();
+        StopSearches();
         window_->ClearForcedWins();
         if (chosen_ && chosen_->position != shown_.moves) {
             chosen_.reset();

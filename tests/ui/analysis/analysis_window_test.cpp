@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "computer/position.h"
+#include "test_support/late_opponent.h"
 #include "test_support/program_fixture.h"
 #include "test_support/temp_folder.h"
 #include "ui/board/board_layers.h"
@@ -18,20 +19,9 @@
 namespace zeltrin {
 namespace {
 
+using test_support::LateOpponent;
+
 constexpr int kWaitMs = 30000;
-
-// An opponent that answers when the test says, as a searching level does some time after the
-// move.
-class LateOpponent final : public Opponent {
-  public:
-    void Ask(const Position&, Answer answer) override { answer_ = std::move(answer); }
-    void Stop() override { answer_ = nullptr; }
-    bool Thinking() const override { return answer_ != nullptr; }
-    void AnswerNow(BoardCell cell) { std::exchange(answer_, nullptr)(cell); }
-
-  private:
-    Answer answer_;
-};
 
 class AnalysisTest : public test_support::ProgramTest {
   protected:

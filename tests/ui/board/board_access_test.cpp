@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "test_support/accessibility_on.h"
+#include "test_support/late_opponent.h"
 #include "test_support/program_fixture.h"
 #include "ui/opponents/opponent.h"
 
 namespace zeltrin {
 namespace {
+
+using test_support::LateOpponent;
 
 // What screen readers would have heard: each event with the role and name of the object it is
 // about, read as it happened.
@@ -193,18 +196,6 @@ TEST_F(BoardAccessTest, MovesAnswersTakeBacksAndResultsAreSaid) {
     ClickCell(5, 1);
     EXPECT_TRUE(Said().empty()) << "no screen reader, nothing said";
 }
-
-// An opponent that answers when the test says, as a searching level does some time after the move.
-class LateOpponent final : public Opponent {
-  public:
-    void Ask(const Position&, Answer answer) override { answer_ = std::move(answer); }
-    void Stop() override { answer_ = nullptr; }
-    bool Thinking() const override { return answer_ != nullptr; }
-    void AnswerNow(BoardCell cell) { std::exchange(answer_, nullptr)(cell); }
-
-  private:
-    Answer answer_;
-};
 
 TEST_F(BoardAccessTest, AnAnswerThatComesLaterSaysTheMoveAgainWhileItIsStillBeingSaid) {
     ASSERT_TRUE(active_) << "the platform has no accessibility";

@@ -131,6 +131,8 @@ class AnalysisSession {
     void CreateWindow();
     void Closed();
     void StopAll();
+    // The analysis and the forced-win search stop; their late reports are dropped.
+    void StopSearches();
     // Catches up with the board: a new position is shown and analysed afresh.
     void Follow();
     void ShowPosition();

@@ -2,8 +2,10 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "platform/drive_mapping.h"
+#include "platform/in_out_error.h"
 #include "platform/widgets/dialogs.h"
 #include "settings/preferences.h"
 
@@ -29,6 +31,10 @@ class PlayerPreferences {
     bool KeepingFailed() const { return keepingFailed_; }
 
   private:
+    // Applies the change and, if it changed anything, writes the file; the write's failure.
+    std::optional<platform::InOutError> ApplyAndSave(
+        const std::function<void(Preferences&)>& change);
+
     const platform::DriveMapping& drives_;
     Preferences preferences_;
     bool failureTold_ = false;
