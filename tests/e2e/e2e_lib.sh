@@ -118,6 +118,23 @@ screenshot() {
     x import -window root "$E2E_TMP/shot.png"
 }
 
+# A screenshot into NAME.png in the run's folder, taken once two in a row agree, so that a late
+# repaint counts too.
+stable_screenshot() {
+    local attempt
+    for attempt in $(seq 1 30); do
+        screenshot
+        mv "$E2E_TMP/shot.png" "$E2E_TMP/before.png"
+        sleep 0.3
+        screenshot
+        if [ "$(compare -metric AE "$E2E_TMP/before.png" "$E2E_TMP/shot.png" null: 2>&1)" = 0 ]; then
+            cp "$E2E_TMP/shot.png" "$E2E_TMP/$1.png"
+            return 0
+        fi
+    done
+    fail "the screen did not settle for $1"
+}
+
 # Checks the board on the screen against the game replayed by the checker, taking screenshots
 # until the game has painted it (or five seconds have passed).
 check_board() {

@@ -28,21 +28,6 @@ end_game() {
     wait_for_game_end
 }
 
-# Each step's screenshot is taken once two in a row agree, so that a late repaint counts too.
-stable_screenshot() {
-    local attempt
-    for attempt in $(seq 1 30); do
-        screenshot
-        mv "$E2E_TMP/shot.png" "$E2E_TMP/before.png"
-        sleep 0.3
-        screenshot
-        if [ "$(compare -metric AE "$E2E_TMP/before.png" "$E2E_TMP/shot.png" null: 2>&1)" = 0 ]; then
-            cp "$E2E_TMP/shot.png" "$E2E_TMP/$1.png"
-            return 0
-        fi
-    done
-    fail "the screen did not settle for $1"
-}
 differing() {
     compare -metric AE "$E2E_TMP/$1.png" "$E2E_TMP/$2.png" null: 2>&1 || true
 }
