@@ -34,28 +34,26 @@ inline bool StopsEveryFlexFour(const SearchBoard& board, Side side, int cell) {
     return stops;
 }
 
-// Visits every answer once: the side's own fours first, then the defences, each group in cell
-// order.
-template <typename Visit>
-void ForEachAnswerToOpenThree(const SearchBoard& board, Side side, Visit&& visit) {
-    const CellSet& ownFours = board.Threats(side, kFourCells);
-    ownFours.ForEach(visit);
-    board.Threats(GameEngine::Protihrac(side), kFourCells).ForEach([&](int cell) {
-        if (!ownFours.Contains(cell) && StopsEveryFlexFour(board, side, cell)) {
-            visit(cell);
-        }
-    });
-}
-
-// The cells that look like answers whether or not they hold: the side's own fours and every
-// cell where the opponent would make a four. For a side that has lost already, the moves that
-// make it hardest for the opponent to show it.
+// The cells that look like answers whether or not they hold: the side's own fours first, then
+// every other cell where the opponent would make a four, each group in cell order. For a side
+// that has lost already, the moves that make it hardest for the opponent to show it.
 template <typename Visit>
 void ForEachBlockOfOpenThree(const SearchBoard& board, Side side, Visit&& visit) {
     const CellSet& ownFours = board.Threats(side, kFourCells);
     ownFours.ForEach(visit);
     board.Threats(GameEngine::Protihrac(side), kFourCells).ForEach([&](int cell) {
         if (!ownFours.Contains(cell)) {
+            visit(cell);
+        }
+    });
+}
+
+// Visits every answer once, in the same order: the side's own fours, then the defences.
+template <typename Visit>
+void ForEachAnswerToOpenThree(const SearchBoard& board, Side side, Visit&& visit) {
+    const CellSet& ownFours = board.Threats(side, kFourCells);
+    ForEachBlockOfOpenThree(board, side, [&](int cell) {
+        if (ownFours.Contains(cell) || StopsEveryFlexFour(board, side, cell)) {
             visit(cell);
         }
     });
