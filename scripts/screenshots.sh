@@ -47,20 +47,6 @@ play() {
     done
 }
 
-# Takes screenshots until two in a row are the same, so the window has finished painting.
-screenshot_when_still() {
-    screenshot
-    local attempt
-    for attempt in $(seq 1 25); do
-        mv "$E2E_TMP/shot.png" "$E2E_TMP/previous.png"
-        sleep 0.2
-        screenshot
-        compare -metric AE "$E2E_TMP/shot.png" "$E2E_TMP/previous.png" null: 2>/dev/null &&
-            return 0
-    done
-    fail "the screen kept changing"
-}
-
 # Crops the last screenshot to the window with the given title and its frame, and saves it
 # without the time stamps that would make every run's file differ.
 save_window() {
@@ -88,7 +74,7 @@ save_window Zeltrin screenshot-game.png
 maps=$(count_events MapNotify)
 click "$(buttons_x 19 18)" "$NASTAV_Y"
 wait_for_event_count MapNotify $((maps + 1))
-screenshot_when_still
+stable_screenshot settings
 save_window Nastavení screenshot-settings.png
 read -r settings_x settings_y _ _ < <(window_geometry Nastavení)
 unmaps=$(count_events UnmapNotify)
