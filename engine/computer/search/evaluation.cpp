@@ -15,9 +15,15 @@ constexpr std::array<int, kLinePatternCount> kPatternValue{0, 1, 3, 8, 12, 40, 4
 
 // Two threats from one stone are worth more than the sum of their parts: a four with an open
 // three (or two fours) wins, two open threes win unless the opponent has fours to spare.
-constexpr int kTwoFoursBonus = 160;
-constexpr int kFourThreeBonus = 150;
-constexpr int kDoubleThreeBonus = 80;
+struct CombinationBonus {
+    int twoFours;
+    int fourThree;
+    int doubleThree;
+};
+constexpr CombinationBonus kStandardBonus{.twoFours = 160, .fourThree = 150, .doubleThree = 80};
+// Above a lone flex four's value: the search goes for (and against) them first, and a horizon
+// with one to make, or to stop, counts it as the near win it is.
+constexpr CombinationBonus kDecisiveBonus{.twoFours = 400, .fourThree = 400, .doubleThree = 200};
 
 // What the side to move can build counts a little more than what the opponent can: the side to
 // move gets there first. The potentials are weighed in sixteenths.
@@ -30,7 +36,9 @@ constexpr int kDoubleThreatBonus = 3000;
 
 }  // namespace
 
-int StoneValue(const std::array<int, 4>& linePatterns) {
+int StoneValue(const std::array<int, 4>& linePatterns, CombinationValues combinations) {
+    const CombinationBonus& bonus =
+        combinations == CombinationValues::kDecisive ? kDecisiveBonus : kStandardBonus;
     int value = 0;
     int flexFours = 0;
     int fours = 0;
@@ -42,11 +50,11 @@ int StoneValue(const std::array<int, 4>& linePatterns) {
         flexThrees += pattern == kFlexThree ? 1 : 0;
     }
     if (fours >= 2 && flexFours == 0) {
-        value += kTwoFoursBonus;
+        value += bonus.twoFours;
     } else if (fours == 1 && flexThrees >= 1 && flexFours == 0) {
-        value += kFourThreeBonus;
+        value += bonus.fourThree;
     } else if (fours == 0 && flexThrees >= 2) {
-        value += kDoubleThreeBonus;
+        value += bonus.doubleThree;
     }
     return value;
 }

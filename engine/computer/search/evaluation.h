@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "line_patterns.h"
+
 namespace zeltrin::search {
 
 class SearchBoard;
@@ -19,8 +21,9 @@ class SearchBoard;
 // beats a good-looking position.
 
 // A stone's value from the four line patterns through its cell (LinePattern values, one a
-// direction).
-int StoneValue(const std::array<int, 4>& linePatterns);
+// direction), its two threats at once valued as `combinations` says.
+int StoneValue(const std::array<int, 4>& linePatterns,
+               CombinationValues combinations = CombinationValues::kStandard);
 
 // How good the board's position is for the side to move, without looking ahead; always within
 // -kEvaluationLimit..kEvaluationLimit.

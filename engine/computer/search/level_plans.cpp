@@ -59,7 +59,7 @@ constexpr std::array<LevelPlan, 4> kLevelPlans{{
         .safetyNodes = 100'000,
     },
     // 4: the same with a larger budget: longer wins by threats, a deeper main search, more
-    // moves checked.
+    // moves checked, and a stone's two threats at once valued as the near win they are.
     {
         .rootFours = {.maxNodes = 60'000, .maxMoves = 40, .maxThrees = 0},
         .rootThrees = {.maxNodes = 150'000, .maxMoves = 20, .maxThrees = 4},
@@ -73,6 +73,7 @@ constexpr std::array<LevelPlan, 4> kLevelPlans{{
         .safetyTries = 8,
         .opponentThrees = {.maxNodes = 16'000, .maxMoves = 20, .maxThrees = 4},
         .safetyNodes = 200'000,
+        .combinations = CombinationValues::kDecisive,
     },
 }};
 

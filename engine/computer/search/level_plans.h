@@ -24,6 +24,9 @@ struct LevelPlan {
     int safetyTries;
     ThreatSearch::Limits opponentThrees;
     std::uint64_t safetyNodes;
+    // How the board values a stone's two threats at once, for the evaluation and the moves'
+    // order alike.
+    CombinationValues combinations = CombinationValues::kStandard;
 };
 
 // The plan of the searching level (kSearchLevelRange, a level outside it brought into it).

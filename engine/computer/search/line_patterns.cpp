@@ -108,7 +108,7 @@ constexpr int kMaxCellScore = 30000;
 
 // What a stone makes over the four lines through its cell: the threats it makes, and its value
 // as the evaluation weighs it.
-CellThreat CombineLines(const std::array<int, 4>& patterns) {
+CellThreat CombineLines(const std::array<int, 4>& patterns, CombinationValues combinations) {
     int fives = 0;
     int flexFours = 0;
     int fours = 0;
@@ -135,10 +135,11 @@ CellThreat CombineLines(const std::array<int, 4>& patterns) {
     if ((fours >= 1 && flexThrees >= 1) || flexThrees >= 2) {
         flags |= kMakesDoubleThreat;
     }
-    return {static_cast<std::int16_t>(std::min(StoneValue(patterns), kMaxCellScore)), flags};
+    return {static_cast<std::int16_t>(std::min(StoneValue(patterns, combinations), kMaxCellScore)),
+            flags};
 }
 
-std::array<CellThreat, kCellPatternCount> BuildCellThreats() {
+std::array<CellThreat, kCellPatternCount> BuildCellThreats(CombinationValues combinations) {
     std::array<CellThreat, kCellPatternCount> threats{};
     for (int index = 0; index < kCellPatternCount; ++index) {
         std::array<int, 4> patterns{};
@@ -147,16 +148,19 @@ std::array<CellThreat, kCellPatternCount> BuildCellThreats() {
             pattern = rest % kLinePatternCount;
             rest /= kLinePatternCount;
         }
-        threats[index] = CombineLines(patterns);
+        threats[index] = CombineLines(patterns, combinations);
     }
     return threats;
 }
 
 }  // namespace
 
-const std::array<CellThreat, kCellPatternCount>& CellThreats() {
-    static const std::array<CellThreat, kCellPatternCount> threats = BuildCellThreats();
-    return threats;
+const std::array<CellThreat, kCellPatternCount>& CellThreats(CombinationValues combinations) {
+    static const std::array<CellThreat, kCellPatternCount> standard =
+        BuildCellThreats(CombinationValues::kStandard);
+    static const std::array<CellThreat, kCellPatternCount> decisive =
+        BuildCellThreats(CombinationValues::kDecisive);
+    return combinations == CombinationValues::kDecisive ? decisive : standard;
 }
 
 }  // namespace zeltrin::search

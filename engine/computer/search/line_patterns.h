@@ -93,11 +93,22 @@ struct CellThreat {
     std::uint8_t flags = 0;  // CellThreatFlag bits
 };
 
+// How much a stone's two threats at once are worth beyond its lines' values (StoneValue). The
+// levels up to Mistr value them as they always have; Velmistr values them higher, as the
+// threats that decide a game: it judges positions and orders its moves by them, and wins more
+// against Mistr that way.
+enum class CombinationValues : std::uint8_t {
+    kStandard,
+    kDecisive,
+};
+
 // A cell's four line patterns as one index: pattern of direction d times 9^d.
 inline constexpr int kCellPatternCount = 6561;  // 9^4
 inline constexpr std::array<int, 4> kDirectionWeight{1, 9, 81, 729};
 
-// The threat of every combination of four line patterns, built once and shared read-only.
-const std::array<CellThreat, kCellPatternCount>& CellThreats();
+// The threat of every combination of four line patterns, built once for each way of valuing
+// them and shared read-only.
+const std::array<CellThreat, kCellPatternCount>& CellThreats(
+    CombinationValues combinations = CombinationValues::kStandard);
 
 }  // namespace zeltrin::search

@@ -69,10 +69,10 @@ CellThreat SearchBoard::ThreatIfBlocked(Side side, int cell, int blocker) const 
     return lines.threats[sideIndex];
 }
 
-void SearchBoard::Reset(int boardSize, FiveRule rule) {
+void SearchBoard::Reset(int boardSize, FiveRule rule, CombinationValues combinations) {
     size_ = kBoardSizeRange.Clamp(boardSize);
     table_ = &LinePatternTable::For(rule);
-    cellThreats_ = CellThreats().data();
+    cellThreats_ = CellThreats(combinations).data();
     keyReach_ = rule == FiveRule::kExactlyFive ? kLineReach : kLineReach - 1;
     sideToMove_ = kCross;
     stoneCount_ = 0;

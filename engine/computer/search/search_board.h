@@ -76,7 +76,8 @@ enum ThreatSet : std::uint8_t {
 // four lines, so Play and Undo touch at most 40 cells; nothing else is ever recomputed.
 class SearchBoard {
   public:
-    void Reset(int boardSize, FiveRule rule);
+    void Reset(int boardSize, FiveRule rule,
+               CombinationValues combinations = CombinationValues::kStandard);
 
     // Plays a stone of the side to move on an empty board cell; Undo takes the last one back.
     void Play(int cell);

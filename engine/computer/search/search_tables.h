@@ -25,8 +25,10 @@ struct SearchTables {
     AlphaBeta alphaBeta{board, budget, threats, table};
 
     // The position onto the board: its size (brought into 5..26) and rules, then its moves in
-    // turn, each move off the board or onto a stone left out.
-    void SetUp(const Position& position);
+    // turn, each move off the board or onto a stone left out; its cells valued as
+    // `combinations` says.
+    void SetUp(const Position& position,
+               CombinationValues combinations = CombinationValues::kStandard);
 
     std::size_t MemoryBytes() const {
         return sizeof(SearchTables) + threats.MemoryBytes() + table.MemoryBytes() +

@@ -46,7 +46,7 @@ BoardCell Searcher::Choose(const Position& position, int level, const std::atomi
     search::SearchBoard& board = tables.board;
     stats_ = {};
 
-    tables.SetUp(position);
+    tables.SetUp(position, plan.combinations);
     if (board.Full()) {
         return {(board.Size() + 1) / 2, (board.Size() + 1) / 2};
     }

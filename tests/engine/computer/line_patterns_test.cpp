@@ -101,5 +101,32 @@ TEST(CellThreats, CombineTheFourLines) {
     }
 }
 
+// Velmistr's values change what a cell scores, never what it threatens, and put a stone's two
+// threats at once (a four-three, two fours, two open threes) above a lone flex four.
+TEST(CellThreats, DecisiveValuesRaiseOnlyTheCombinations) {
+    const auto& standard = CellThreats(CombinationValues::kStandard);
+    const auto& decisive = CellThreats(CombinationValues::kDecisive);
+    const int flexFour = decisive[kFlexFour].score;
+    EXPECT_EQ(flexFour, standard[kFlexFour].score);
+    int combinations = 0;
+    for (int index = 0; index < kCellPatternCount; ++index) {
+        ASSERT_EQ(decisive[index].flags, standard[index].flags) << index;
+        int fours = 0;
+        int flexThrees = 0;
+        for (int rest = index; rest > 0; rest /= kLinePatternCount) {
+            const int pattern = rest % kLinePatternCount;
+            fours += pattern >= kBlockFour && pattern < kFive ? 1 : 0;
+            flexThrees += pattern == kFlexThree ? 1 : 0;
+        }
+        if (fours >= 2 || (fours >= 1 && flexThrees >= 1) || flexThrees >= 2) {
+            ++combinations;
+            EXPECT_GT(decisive[index].score, flexFour) << index;
+        } else {
+            EXPECT_EQ(decisive[index].score, standard[index].score) << index;
+        }
+    }
+    EXPECT_GT(combinations, 0);
+}
+
 }  // namespace
 }  // namespace zeltrin::search
