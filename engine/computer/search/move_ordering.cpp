@@ -120,8 +120,8 @@ int MoveOrdering::OpenThreeMoves(int hashMove, ScoredMove* moves) const {
     const Side me = board_.SideToMove();
     const Side other = GameEngine::Protihrac(me);
     int count = 0;
-    board_.CellsNearStones().ForEach([&](int cell) {
-        if (count < kMaxNodeMoves && (board_.ThreatAt(me, cell).flags & kMakesThree) != 0) {
+    board_.Threats(me, kThreeCells).ForEach([&](int cell) {
+        if (count < kMaxNodeMoves) {
             const int order = cell == hashMove
                                   ? kHashMoveOrder
                                   : kOwnThreatWeight * board_.ThreatAt(me, cell).score +
