@@ -221,7 +221,8 @@ int AlphaBeta::Search(int depth, int alpha, int beta, int ply) {
         return kWin - (ply + 3);
     }
     if (depth <= 0) {
-        return HorizonScore(ply);
+        return depth > -settings_.horizonThreePlies ? SearchThrees(depth, alpha, beta, ply)
+                                                    : HorizonScore(ply);
     }
 
     const std::uint64_t key = board_.Hash();
@@ -272,6 +273,71 @@ int AlphaBeta::Search(int depth, int alpha, int beta, int ply) {
                 alpha = score;
                 if (alpha >= beta) {
                     ordering_.RememberCutoff(ply, cell, depth);
+                    break;
+                }
+            }
+        }
+    }
+    const TranspositionTable::Bound bound = bestScore >= beta ? TranspositionTable::kLower
+                                            : bestScore > originalAlpha
+                                                ? TranspositionTable::kExact
+                                                : TranspositionTable::kUpper;
+    table_.Store(key, depth, ScoreToTable(bestScore, ply), bound, bestMove);
+    return bestScore;
+}
+
+int AlphaBeta::SearchThrees(int depth, int alpha, int beta, int ply) {
+    const Side me = board_.SideToMove();
+    const std::uint64_t key = board_.Hash();
+    int hashMove = kNoCell;
+    if (const TranspositionTable::Entry* entry = table_.Probe(key)) {
+        hashMove = entry->move;
+        if (entry->depth >= depth) {
+            const int score = ScoreFromTable(entry->score, ply);
+            if (entry->bound == TranspositionTable::kExact ||
+                (entry->bound == TranspositionTable::kLower && score >= beta) ||
+                (entry->bound == TranspositionTable::kUpper && score <= alpha)) {
+                return score;
+            }
+        }
+    }
+    std::array<ScoredMove, MoveOrdering::kMaxNodeMoves>& moves = nodeMoves_[ply];
+    const int originalAlpha = alpha;
+    int bestScore = -kInfinity;
+    int count = 0;
+    if (MustAnswerOpenThree(board_, me)) {
+        // An open three must be answered: no standing on the position as it is.
+        count = ordering_.NodeMoves(ply, hashMove, settings_.width, false, moves.data());
+        if (count == 0) {
+            return -(kWin - (ply + 4));
+        }
+    } else {
+        const int standing = Evaluate(board_);
+        if (standing >= beta) {
+            return standing;
+        }
+        bestScore = standing;
+        alpha = std::max(alpha, standing);
+        count = ordering_.OpenThreeMoves(hashMove, moves.data());
+        if (count == 0) {
+            return standing;
+        }
+    }
+    int bestMove = moves[0].cell;
+    for (int i = 0; i < count; ++i) {
+        const int cell = moves[i].cell;
+        board_.Play(cell);
+        const int score = -Search(depth - 1, -beta, -alpha, ply + 1);
+        board_.Undo();
+        if (budget_.Over()) {
+            return 0;
+        }
+        if (score > bestScore) {
+            bestScore = score;
+            bestMove = cell;
+            if (score > alpha) {
+                alpha = score;
+                if (alpha >= beta) {
                     break;
                 }
             }

@@ -18,8 +18,8 @@ namespace zeltrin::search {
 // table; MoveOrdering says which moves a node tries and in what order. Where the position forces
 // a move (a five to block, an open three to answer) only the forcing answers are searched, and a
 // forced block costs no depth; elsewhere only the most promising cells near the stones are. At
-// the horizon the side to move first looks for a win by fours, then the position is judged by
-// Evaluate (evaluation.h).
+// the horizon the side to move first looks for a win by fours, or plays on its open threes and
+// the answers to them for a few plies, then the position is judged by Evaluate (evaluation.h).
 //
 // Scores are from the point of view of the side to move. A win found n plies from the root
 // scores kWin - n, so that the search prefers the quickest win and the slowest loss.
@@ -39,6 +39,11 @@ class AlphaBeta {
         // times the one before): what a budget set from the clock spends on an iteration cut
         // half-way is better spent on the final check.
         bool onlyIterationsThatFit = false;
+        // Plies past the horizon in which the side to move may still make an open three (the
+        // opponent then answers it) or stand on the position as it is; 0: the position is judged
+        // as it stands. A three made just beyond the horizon is a threat the evaluation only
+        // half sees, and searching it costs far less than another ply everywhere.
+        int horizonThreePlies = 0;
     };
     struct Result {
         int move = kNoCell;
@@ -91,6 +96,9 @@ class AlphaBeta {
   private:
     int Search(int depth, int alpha, int beta, int ply);
     int HorizonScore(int ply);
+    // The search past the horizon, depth 0 and below: the open threes of the side to move, or
+    // the answers to the opponent's.
+    int SearchThrees(int depth, int alpha, int beta, int ply);
 
     SearchBoard& board_;
     SearchBudget& budget_;

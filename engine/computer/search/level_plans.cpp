@@ -59,7 +59,8 @@ constexpr std::array<LevelPlan, 4> kLevelPlans{{
         .safetyNodes = 100'000,
     },
     // 4: the same with a larger budget: longer wins by threats, a deeper main search, more
-    // moves checked, and a stone's two threats at once valued as the near win they are.
+    // moves checked, a stone's two threats at once valued as the near win they are, and the
+    // open threes beyond the horizon searched.
     {
         .rootFours = {.maxNodes = 60'000, .maxMoves = 40, .maxThrees = 0},
         .rootThrees = {.maxNodes = 150'000, .maxMoves = 20, .maxThrees = 4},
@@ -68,7 +69,8 @@ constexpr std::array<LevelPlan, 4> kLevelPlans{{
                    .rootWidth = 40,
                    .width = 8,
                    .searchEveryThreat = true,
-                   .horizonThreats = kNotLookedFor},
+                   .horizonThreats = kNotLookedFor,
+                   .horizonThreePlies = 4},
         .nodeLimit = 900'000,
         .safetyTries = 8,
         .opponentThrees = {.maxNodes = 16'000, .maxMoves = 20, .maxThrees = 4},

@@ -116,6 +116,23 @@ int MoveOrdering::NodeMoves(int ply, int hashMove, int width, bool everyThreat, 
     return kept;
 }
 
+int MoveOrdering::OpenThreeMoves(int hashMove, ScoredMove* moves) const {
+    const Side me = board_.SideToMove();
+    const Side other = GameEngine::Protihrac(me);
+    int count = 0;
+    board_.Threats(me, kThreeCells).ForEach([&](int cell) {
+        if (count < kMaxNodeMoves) {
+            const int order = cell == hashMove
+                                  ? kHashMoveOrder
+                                  : kOwnThreatWeight * board_.ThreatAt(me, cell).score +
+                                        kOtherThreatWeight * board_.ThreatAt(other, cell).score;
+            moves[count++] = {cell, order};
+        }
+    });
+    std::sort(moves, moves + count, kBetter);
+    return count;
+}
+
 void MoveOrdering::RememberCutoff(int ply, int move, int depth) {
     if (killers_[ply][0] != move) {
         killers_[ply][1] = killers_[ply][0];

@@ -47,6 +47,11 @@ class MoveOrdering {
     // three of the mover besides; at most kMaxNodeMoves. Returns how many.
     int NodeMoves(int ply, int hashMove, int width, bool everyThreat, ScoredMove* moves);
 
+    // Every cell where the side to move makes an open three (a four-three included), the hash
+    // move first, then by what the stone builds and blocks; at most kMaxNodeMoves. Returns how
+    // many.
+    int OpenThreeMoves(int hashMove, ScoredMove* moves) const;
+
     // The move cut the search off at the ply: a killer there, and history for the side to move.
     void RememberCutoff(int ply, int move, int depth);
 

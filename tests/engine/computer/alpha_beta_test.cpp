@@ -190,6 +190,41 @@ TEST(AlphaBeta, SeesTheOpponentsWinByFoursAtTheHorizon) {
     }
 }
 
+// The cross's open three on I8 forces F8 or J8, after which I9 makes a four (F9-I9, closed by
+// E9) and an open three (I8-I11 with a gap): a win two moves past a one-ply horizon (other
+// orders of the same stones win too). Only a search that plays on its open threes there sees it.
+TEST(AlphaBeta, PlaysOnOpenThreesPastTheHorizon) {
+    // clang-format off
+    const Rows threeThenFourThree{
+        "o.............o",
+        "...............",
+        "...............",
+        "...............",
+        "...............",
+        "...............",
+        "...............",
+        "......xx.......",
+        "....oxxx.......",
+        "...............",
+        "........x......",
+        "...............",
+        "............o..",
+        "...............",
+        "o.............o"};
+    // clang-format on
+    AlphaBeta::Settings settings = kFourPlies;
+    settings.maxDepth = 1;
+    settings.horizonThreats.maxNodes = 0;
+    for (const int plies : {0, 4}) {
+        Searching searching;
+        SetUpDrawn(searching.board, threeThenFourThree);
+        settings.horizonThreePlies = plies;
+        const AlphaBeta::Result result = searching.Run(settings);
+        EXPECT_EQ(OutcomeOf(result.score), plies > 0 ? Outcome::kWon : Outcome::kOpen)
+            << plies << " plies: " << result.score;
+    }
+}
+
 // Deeper and deeper while the nodes last: a finished iteration counts, no iteration starts past
 // iterationNodes, and one cut short by the node limit still leaves a move near the stones.
 TEST(AlphaBeta, DeepensWhileItsNodesLast) {
