@@ -42,8 +42,9 @@ constexpr std::array<LevelPlan, 4> kLevelPlans{{
         .opponentThrees = kNotLookedFor,
         .safetyNodes = 0,
     },
-    // 3: a win by threes first, then as deep as the budget reaches, every threat searched, and
-    // no move that leaves the opponent a win by threes while another does not.
+    // 3: a win by threes first, then as deep as the budget reaches, every threat searched and the
+    // open threes beyond the horizon, and no move that leaves the opponent a win by threes while
+    // another does not.
     {
         .rootFours = {.maxNodes = 40'000, .maxMoves = 40, .maxThrees = 0},
         .rootThrees = {.maxNodes = 60'000, .maxMoves = 16, .maxThrees = 3},
@@ -52,15 +53,15 @@ constexpr std::array<LevelPlan, 4> kLevelPlans{{
                    .rootWidth = 40,
                    .width = 8,
                    .searchEveryThreat = true,
-                   .horizonThreats = kNotLookedFor},
+                   .horizonThreats = kNotLookedFor,
+                   .horizonThreePlies = 4},
         .nodeLimit = 400'000,
         .safetyTries = 5,
         .opponentThrees = {.maxNodes = 8'000, .maxMoves = 16, .maxThrees = 3},
         .safetyNodes = 100'000,
     },
     // 4: the same with a larger budget: longer wins by threats, a deeper main search, more
-    // moves checked, a stone's two threats at once valued as the near win they are, and the
-    // open threes beyond the horizon searched.
+    // moves checked, and a stone's two threats at once valued as the near win they are.
     {
         .rootFours = {.maxNodes = 60'000, .maxMoves = 40, .maxThrees = 0},
         .rootThrees = {.maxNodes = 150'000, .maxMoves = 20, .maxThrees = 4},
