@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "threat_answers.h"
 
@@ -227,16 +228,8 @@ int AlphaBeta::Search(int depth, int alpha, int beta, int ply) {
 
     const std::uint64_t key = board_.Hash();
     int hashMove = kNoCell;
-    if (const TranspositionTable::Entry* entry = table_.Probe(key)) {
-        hashMove = entry->move;
-        if (entry->depth >= depth) {
-            const int score = ScoreFromTable(entry->score, ply);
-            if (entry->bound == TranspositionTable::kExact ||
-                (entry->bound == TranspositionTable::kLower && score >= beta) ||
-                (entry->bound == TranspositionTable::kUpper && score <= alpha)) {
-                return score;
-            }
-        }
+    if (const std::optional<int> known = KnownScore(key, depth, alpha, beta, ply, &hashMove)) {
+        return *known;
     }
 
     std::array<ScoredMove, MoveOrdering::kMaxNodeMoves>& moves = nodeMoves_[ply];
@@ -278,11 +271,7 @@ int AlphaBeta::Search(int depth, int alpha, int beta, int ply) {
             }
         }
     }
-    const TranspositionTable::Bound bound = bestScore >= beta ? TranspositionTable::kLower
-                                            : bestScore > originalAlpha
-                                                ? TranspositionTable::kExact
-                                                : TranspositionTable::kUpper;
-    table_.Store(key, depth, ScoreToTable(bestScore, ply), bound, bestMove);
+    Remember(key, depth, ply, {.score = bestScore, .alpha = originalAlpha, .beta = beta}, bestMove);
     return bestScore;
 }
 
@@ -290,16 +279,8 @@ int AlphaBeta::SearchThrees(int depth, int alpha, int beta, int ply) {
     const Side me = board_.SideToMove();
     const std::uint64_t key = board_.Hash();
     int hashMove = kNoCell;
-    if (const TranspositionTable::Entry* entry = table_.Probe(key)) {
-        hashMove = entry->move;
-        if (entry->depth >= depth) {
-            const int score = ScoreFromTable(entry->score, ply);
-            if (entry->bound == TranspositionTable::kExact ||
-                (entry->bound == TranspositionTable::kLower && score >= beta) ||
-                (entry->bound == TranspositionTable::kUpper && score <= alpha)) {
-                return score;
-            }
-        }
+    if (const std::optional<int> known = KnownScore(key, depth, alpha, beta, ply, &hashMove)) {
+        return *known;
     }
     std::array<ScoredMove, MoveOrdering::kMaxNodeMoves>& moves = nodeMoves_[ply];
     const int originalAlpha = alpha;
@@ -343,12 +324,36 @@ int AlphaBeta::SearchThrees(int depth, int alpha, int beta, int ply) {
             }
         }
     }
-    const TranspositionTable::Bound bound = bestScore >= beta ? TranspositionTable::kLower
-                                            : bestScore > originalAlpha
+    Remember(key, depth, ply, {.score = bestScore, .alpha = originalAlpha, .beta = beta}, bestMove);
+    return bestScore;
+}
+
+std::optional<int> AlphaBeta::KnownScore(std::uint64_t key, int depth, int alpha, int beta, int ply,
+                                         int* hashMove) const {
+    const TranspositionTable::Entry* entry = table_.Probe(key);
+    if (entry == nullptr) {
+        return std::nullopt;
+    }
+    *hashMove = entry->move;
+    if (entry->depth < depth) {
+        return std::nullopt;
+    }
+    const int score = ScoreFromTable(entry->score, ply);
+    if (entry->bound == TranspositionTable::kExact ||
+        (entry->bound == TranspositionTable::kLower && score >= beta) ||
+        (entry->bound == TranspositionTable::kUpper && score <= alpha)) {
+        return score;
+    }
+    return std::nullopt;
+}
+
+void AlphaBeta::Remember(std::uint64_t key, int depth, int ply, const WindowedScore& result,
+                         int bestMove) {
+    const TranspositionTable::Bound bound = result.score >= result.beta ? TranspositionTable::kLower
+                                            : result.score > result.alpha
                                                 ? TranspositionTable::kExact
                                                 : TranspositionTable::kUpper;
-    table_.Store(key, depth, ScoreToTable(bestScore, ply), bound, bestMove);
-    return bestScore;
+    table_.Store(key, depth, ScoreToTable(result.score, ply), bound, bestMove);
 }
 
 int AlphaBeta::HorizonScore(int ply) {

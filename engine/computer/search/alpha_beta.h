@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "evaluation.h"
@@ -96,6 +97,19 @@ class AlphaBeta {
   private:
     int Search(int depth, int alpha, int beta, int ply);
     int HorizonScore(int ply);
+    // A node's best score and the window it was searched with, which say what kind of bound
+    // the score is.
+    struct WindowedScore {
+        int score;
+        int alpha;
+        int beta;
+    };
+    // The table's score for the position when it settles the node at this depth and window;
+    // the table's move for it, if any, goes to hashMove either way.
+    std::optional<int> KnownScore(std::uint64_t key, int depth, int alpha, int beta, int ply,
+                                  int* hashMove) const;
+    // What the node found, for the table.
+    void Remember(std::uint64_t key, int depth, int ply, const WindowedScore& result, int bestMove);
     // The search past the horizon, depth 0 and below: the open threes of the side to move, or
     // the answers to the opponent's.
     int SearchThrees(int depth, int alpha, int beta, int ply);
