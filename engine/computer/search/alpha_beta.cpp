@@ -24,6 +24,12 @@ int ScoreFromTable(int score, int ply) {
     return score > kWinFound ? score - ply : score < -kWinFound ? score + ply : score;
 }
 
+// Facing an unstoppable four with no defence and no four of its own, the side to move has lost:
+// its move, the opponent's four, any answer, the five.
+int LostToAnOpenThree(int ply) {
+    return -(kWin - (ply + 4));
+}
+
 }  // namespace
 
 AlphaBeta::AlphaBeta(SearchBoard& board, SearchBudget& budget, ThreatSearch& threats,
@@ -236,9 +242,7 @@ int AlphaBeta::Search(int depth, int alpha, int beta, int ply) {
     const int count = ordering_.NodeMoves(ply, hashMove, settings_.width,
                                           settings_.searchEveryThreat, moves.data());
     if (count == 0) {
-        // Facing an unstoppable four with no defence and no four of its own: its move, the
-        // four, any answer, the five.
-        return MustAnswerOpenThree(board_, me) ? -(kWin - (ply + 4)) : Evaluate(board_);
+        return MustAnswerOpenThree(board_, me) ? LostToAnOpenThree(ply) : Evaluate(board_);
     }
     const int originalAlpha = alpha;
     int bestScore = -kInfinity;
@@ -290,7 +294,7 @@ int AlphaBeta::SearchThrees(int depth, int alpha, int beta, int ply) {
         // An open three must be answered: no standing on the position as it is.
         count = ordering_.NodeMoves(ply, hashMove, settings_.width, false, moves.data());
         if (count == 0) {
-            return -(kWin - (ply + 4));
+            return LostToAnOpenThree(ply);
         }
     } else {
         const int standing = Evaluate(board_);

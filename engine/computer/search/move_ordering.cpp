@@ -26,6 +26,12 @@ constexpr auto kBetter = [](const ScoredMove& a, const ScoredMove& b) {
     return a.order != b.order ? a.order > b.order : a.cell < b.cell;
 };
 
+// What a stone on the cell builds for the mover and blocks of the opponent, as the order weighs it.
+int ThreatOrder(const SearchBoard& board, Side me, Side other, int cell) {
+    return kOwnThreatWeight * board.ThreatAt(me, cell).score +
+           kOtherThreatWeight * board.ThreatAt(other, cell).score;
+}
+
 }  // namespace
 
 MoveOrdering::MoveOrdering(const SearchBoard& board)
@@ -55,10 +61,8 @@ int MoveOrdering::CollectCandidates(int ply, int hashMove) {
     const Side other = GameEngine::Protihrac(me);
     int count = 0;
     const auto add = [&](int cell) {
-        const int threat = kOwnThreatWeight * board_.ThreatAt(me, cell).score +
-                           kOtherThreatWeight * board_.ThreatAt(other, cell).score;
-        int order =
-            threat * kThreatScale + std::min(history_[me - 1][cell], kHistoryLimit) / kHistoryScale;
+        int order = ThreatOrder(board_, me, other, cell) * kThreatScale +
+                    std::min(history_[me - 1][cell], kHistoryLimit) / kHistoryScale;
         if (cell == hashMove) {
             order = kHashMoveOrder;
         } else if (cell == killers_[ply][0]) {
@@ -122,10 +126,8 @@ int MoveOrdering::OpenThreeMoves(int hashMove, ScoredMove* moves) const {
     int count = 0;
     board_.Threats(me, kThreeCells).ForEach([&](int cell) {
         if (count < kMaxNodeMoves) {
-            const int order = cell == hashMove
-                                  ? kHashMoveOrder
-                                  : kOwnThreatWeight * board_.ThreatAt(me, cell).score +
-                                        kOtherThreatWeight * board_.ThreatAt(other, cell).score;
+            const int order =
+                cell == hashMove ? kHashMoveOrder : ThreatOrder(board_, me, other, cell);
             moves[count++] = {cell, order};
         }
     });
