@@ -24,8 +24,8 @@ int ScoreFromTable(int score, int ply) {
     return score > kWinFound ? score - ply : score < -kWinFound ? score + ply : score;
 }
 
-// Facing an unstoppable four with no defence and no four of its own, the side to move has lost:
-// its move, the opponent's four, any answer, the five.
+// Facing an open three it cannot answer (no defence, no four of its own), the side to move has
+// lost: its move, the opponent's unstoppable four, any answer, the five.
 int LostToAnOpenThree(int ply) {
     return -(kWin - (ply + 4));
 }
